@@ -1,0 +1,13 @@
+#include "cli/cli_commands.h"
+
+#include <cstdio>
+
+namespace orvan::cli {
+
+int runExif(const Arguments&)
+{
+    std::fputs("not available yet\n", stderr);
+    return 2;
+}
+
+} // namespace orvan::cli

@@ -1,0 +1,2 @@
+// Placeholder until the EXIF reader lands.
+namespace orvan::exif {}

@@ -1,0 +1,2 @@
+// Placeholder until the file operations land.
+namespace orvan::operations {}

@@ -1,0 +1,2 @@
+// Placeholder until the picture pipeline lands.
+namespace orvan::picture {}

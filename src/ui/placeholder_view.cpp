@@ -1,0 +1,2 @@
+// Placeholder until the views land.
+namespace orvan::ui {}

@@ -1,0 +1,2 @@
+// Placeholder until the transfer list lands.
+namespace orvan::upload {}

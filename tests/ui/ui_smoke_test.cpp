@@ -1,0 +1,4 @@
+#include <gtest/gtest.h>
+
+// Keeps the executable present until the library's own tests land.
+TEST(UiLibrary, Links) { SUCCEED(); }
