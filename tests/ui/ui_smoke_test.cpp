@@ -1,4 +1,9 @@
+#include "resources/strings.h"
+
 #include <gtest/gtest.h>
 
-// Keeps the executable present until the library's own tests land.
-TEST(UiLibrary, Links) { SUCCEED(); }
+TEST(StringTable, UnknownNumberGivesEmptyText)
+{
+    EXPECT_TRUE(orvan::resources::text(1).empty());
+    EXPECT_TRUE(orvan::resources::text(0).empty());
+}
