@@ -12,6 +12,9 @@
 
 namespace orvan::exif {
 
+struct IfdEntry;
+class IfdWalkGuard;
+
 // What the caller knows about a file whose bytes it hands over in memory.
 struct FileFacts {
     std::uint64_t size = 0;
@@ -70,7 +73,9 @@ public:
 
 private:
     void SetFileDate(const FileFacts& facts);
-    void ReadDateTaken(std::uint64_t valuePos, std::uint32_t count);
+    bool WalkSummaryIfd(std::uint64_t pos, IfdWalkGuard& guard);
+    void ReadSummaryEntry(const IfdEntry& entry);
+    void ReadDateTaken(const IfdEntry& entry);
 
     DateFormatter m_formatter;
     std::uint32_t m_pixelWidth = 0;
