@@ -97,6 +97,33 @@ TEST_F(SelectionViewTest, SelectsByTreePathDownToANestedFolder)
     EXPECT_TRUE(view->selectedFolder().isEmpty());
 }
 
+// With the home folder beside the root, a folder is found below the top folder that holds it
+// most closely, and every tree path reads as the folder path followed by "/".
+TEST_F(SelectionViewTest, TreePathsReadLikeFolderPaths)
+{
+    TestFrame otherFrame;
+    CSelectionView both(otherFrame, settings, std::make_unique<ScriptedDialogs>(),
+        { { files.path(QStringLiteral("Alpha")), files.path(QStringLiteral("Alpha")) },
+            { QStringLiteral("/"), QStringLiteral("/") } },
+        nullptr);
+    struct Case {
+        const char* folder;
+        int top;
+    };
+    for (const Case& c : { Case { "Alpha/Innen", 0 }, Case { "beta", 1 }, Case { "Alpha", 0 } }) {
+        SCOPED_TRACE(c.folder);
+        both.selectFolder(files.path(QString::fromUtf8(c.folder)));
+        QTreeWidgetItem* top = both.currentItem();
+        while (top && top->parent())
+            top = top->parent();
+        EXPECT_EQ(top, both.topLevelItem(c.top));
+        EXPECT_EQ(both.selectedTreePath(), files.path(QString::fromUtf8(c.folder)) + QLatin1Char('/'));
+        EXPECT_EQ(both.selectedFolder(), files.path(QString::fromUtf8(c.folder)));
+    }
+    both.selectFolder(QStringLiteral("/"));
+    EXPECT_EQ(both.selectedTreePath(), QStringLiteral("/"));
+}
+
 // Start-up and refresh rebuild the tree with the frame's flag set: the folder is selected, by
 // tree path or by folder path, but not opened by the tree.
 TEST_F(SelectionViewTest, RebuildSelectsWithoutOpeningWhileTheFrameSaysSo)
