@@ -7,6 +7,8 @@
 #include "ui/widget_test.h"
 #include "upload/map_value_store.h"
 
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
@@ -177,6 +179,32 @@ TEST_F(SelectionViewTest, CtrlClickOpensWithSubfolders)
         view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualItemRect(beta).center());
     EXPECT_TRUE(frame.opened.back().includeSubfolders);
     EXPECT_EQ(view->currentItem(), beta);
+}
+
+// A picture dragged over the tree selects folders without opening them; resting on one expands it.
+TEST_F(SelectionViewTest, DragSelectsWithoutOpeningAndHoverExpands)
+{
+    view->resize(400, 400);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    view->topLevelItem(0)->setExpanded(true);
+    QTreeWidgetItem* alpha = view->topLevelItem(0)->child(0);
+    const QPoint over = view->viewport()->mapToGlobal(view->visualItemRect(alpha).center());
+
+    view->startDrag();
+    QCursor::setPos(over);
+    view->dragOver(over);
+    EXPECT_EQ(view->currentItem(), alpha);
+    EXPECT_EQ(view->folderAt(over), files.path(QStringLiteral("Alpha")));
+    EXPECT_FALSE(alpha->isExpanded());
+    QDeadlineTimer deadline(3000);
+    while (!alpha->isExpanded() && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_TRUE(alpha->isExpanded());
+    EXPECT_TRUE(view->isBusy());
+    view->endDrag();
+    EXPECT_FALSE(view->isBusy());
+    EXPECT_TRUE(frame.opened.empty());
 }
 
 TEST_F(SelectionViewTest, BusyFlagKeepsSelectionsFromOpening)
