@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -99,7 +98,7 @@ int Summary(const Arguments& args)
             { "dateTakenRaw", reader.DateTakenRaw() },
             { "fileSize", reader.FileSize() },
         };
-        std::cout << line.dump() << '\n';
+        std::puts(line.dump().c_str());
     }
     return result;
 }
