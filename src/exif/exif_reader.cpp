@@ -64,8 +64,7 @@ ExifReader::ExifReader(const std::filesystem::path& path, DateFormatter formatte
         facts.modified = LocalDateTime(modified);
     SetFileDate(facts);
     FileSource source(file, size);
-    if (std::optional<std::vector<std::uint8_t>> block = LoadExifBlock(source))
-        m_block = TiffBlock(std::move(*block));
+    LoadBlock(source);
 }
 
 ExifReader::ExifReader(
@@ -77,6 +76,11 @@ ExifReader::ExifReader(
     m_report = resources::text(33038);
     SetFileDate(facts);
     MemorySource source(fileImage);
+    LoadBlock(source);
+}
+
+void ExifReader::LoadBlock(ByteSource& source)
+{
     if (std::optional<std::vector<std::uint8_t>> block = LoadExifBlock(source))
         m_block = TiffBlock(std::move(*block));
 }
