@@ -19,10 +19,10 @@ LandscapeLook eveningLake()
     look.skyTop = QColor(40, 60, 130);
     look.skyHorizon = QColor(250, 170, 90);
     look.sun = QColor(255, 200, 90);
-    look.sunAt = QPointF(0.8, 0.52);
+    look.sunAt = QPointF(0.7, 0.3);
     look.sunRadius = 0.06;
     look.ridges = { QColor(120, 90, 130), QColor(80, 60, 100), QColor(40, 35, 60) };
-    look.horizon = 0.68;
+    look.horizon = 0.74;
     look.ground = QColor(40, 40, 80);
     look.clouds = 3;
     look.grain = 3;
