@@ -37,6 +37,7 @@ TEST(Artwork, EveryBitmapHasTheSizeItsUsersLayOutWith)
     };
     const Case cases[] = {
         { 138, { 32, 14 } }, { 139, { 32, 14 } }, // film bands, tiled across the heading strip
+        { 128, { 64, 64 } }, // program icon (window, desktop entry)
         { 167, { 310, 153 } }, // splash
         { 176, { 32 * kToolbarImageCount, 32 } }, { 177, { 32 * kToolbarImageCount, 32 } },
         { 273, { 32 * kToolbarImageCount, 32 } }, // toolbar strips
@@ -93,7 +94,7 @@ TEST(Artwork, ToolbarLooksDiffer)
 
 TEST_F(ArtworkOnScreen, UnknownNumbersGiveNothing)
 {
-    for (const int id : { 0, -1, 128, 174, 999 }) {
+    for (const int id : { 0, -1, 129, 174, 999 }) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(bitmapPath(id).isEmpty());
         EXPECT_TRUE(image(id).isNull());
