@@ -92,6 +92,22 @@ TEST(Artwork, ToolbarLooksDiffer)
     EXPECT_EQ(qAlpha(normal.pixel(0, 0)), 0);
 }
 
+// Toolbar code written for colour-keyed strips treats black as transparent; the pictograms must
+// not lose any of their drawing to that.
+TEST(Artwork, ToolbarStripsHoldNoOpaqueBlack)
+{
+    for (const int strip : { 176, 177, 273 }) {
+        SCOPED_TRACE(strip);
+        const QImage pixels = image(strip).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb p = pixels.pixel(x, y);
+                ASSERT_FALSE(qAlpha(p) == 255 && (p & 0xFFFFFF) == 0) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(ArtworkOnScreen, UnknownNumbersGiveNothing)
 {
     for (const int id : { 0, -1, 129, 174, 999 }) {
