@@ -13,7 +13,7 @@
 namespace orvan::exif {
 
 struct IfdEntry;
-class IfdWalkGuard;
+class IfdWalk;
 
 // What the caller knows about a file whose bytes it hands over in memory.
 struct FileFacts {
@@ -73,7 +73,7 @@ public:
 
 private:
     void SetFileDate(const FileFacts& facts);
-    bool WalkSummaryIfd(std::uint64_t pos, IfdWalkGuard& guard);
+    bool WalkSummaryIfd(std::uint64_t pos, IfdWalk& walk);
     void ReadSummaryEntry(const IfdEntry& entry);
     void ReadDateTaken(const IfdEntry& entry);
 
