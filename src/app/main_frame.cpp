@@ -1,10 +1,12 @@
 #include "app/main_frame.h"
 
+#include "app/association.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
 #include "app/folder_scan.h"
 #include "app/frame_settings_store.h"
 #include "app/registry_key.h"
+#include "app/user_messages.h"
 #include "resources/strings.h"
 #include "ui/picture_pane.h"
 #include "ui/strip_pane.h"
@@ -68,12 +70,20 @@ CMainFrame::CMainFrame(QWidget* parent)
         else
             stopSlideShow();
     });
+    // Qt's page view needs no warm-up on a thread of its own; the transfer command becomes
+    // available as soon as the event loop runs.
+    QTimer::singleShot(0, this, &CMainFrame::setHtmlViewReady);
     updateCommands();
 }
 
 CMainFrame::~CMainFrame()
 {
+    slideTimer_.stop();
     saveSettings();
+    // The views go while the frame is still whole: they save their own values through it.
+    std::unique_ptr<QWidget> clientArea(takeCentralWidget());
+    clientArea.reset();
+    views_ = ui::FrameViews {};
 }
 
 void CMainFrame::loadSettings()
@@ -86,20 +96,30 @@ void CMainFrame::loadSettings()
     state_.settings.ftpUploadFolder = key.readString(name("FTPUploadFolder"));
 }
 
-void CMainFrame::saveSettings()
+bool CMainFrame::saveSettings()
 {
     RegistryKey key;
     key.open();
     FrameSettingsStore::save(key, state_.settings, state_.currentIndex, transfer_.empty());
+    bool listSaved = true;
     if (!TransferStore::onReadOnlyMedium(databasePath_) && !transfer_.save(databasePath_)) {
-        const QString message
-            = QString::fromUtf8(resources::text(33013)).replace(QLatin1String("%s"), databasePath_);
-        QMessageBox::warning(nullptr, windowTitle(), message);
+        listSaved = false;
+        UserMessages::showError(this, databaseMessage(databasePath_));
     }
     if (!state_.fullScreen) {
         const auto bytes = WindowPlacement::of(*this).toBytes();
         key.writeBinary(name("WindowPlacement"), bytes.data(), WindowPlacement::kSize);
     }
+    return listSaved;
+}
+
+QString CMainFrame::databaseMessage(const QString& path)
+{
+    QString text = QString::fromUtf8(resources::text(33013));
+    const qsizetype at = text.indexOf(QLatin1String("%s"));
+    if (at >= 0)
+        text.replace(at, 2, path);
+    return text;
 }
 
 bool CMainFrame::applyStoredPlacement()
@@ -698,6 +718,8 @@ void CMainFrame::stepInformationMode()
 
 void CMainFrame::associate()
 {
+    Association::run(QCoreApplication::applicationFilePath(),
+        [this] { return UserMessages::interactive() && Association::askUser(this); });
 }
 
 TransferFacts CMainFrame::transferFacts() const

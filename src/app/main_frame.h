@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command_rules.h"
+#include "app/frame_settings_access.h"
 #include "app/transfer_store.h"
 #include "app/window_placement.h"
 #include "ui/frame_services.h"
@@ -60,6 +61,7 @@ public:
     void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void command(int id) override;
     void closeSettings(bool accepted) override;
+    ui::SettingsAccess& settingsStore() override { return settingsAccess_; }
     void associate() override;
     void setHeadingHeight(int height) override;
     void updateCommands() override;
@@ -68,8 +70,11 @@ public:
     void showSinglePicture(const QString& path);
     // Applies the placement stored under "WindowPlacement"; false when there is none.
     bool applyStoredPlacement();
-    // Writes every value the frame saves at exit (also called by the destructor).
-    void saveSettings();
+    // Writes every value the frame saves at exit (also called by the destructor); false when the
+    // transfer list file could not be written (the user is told).
+    bool saveSettings();
+    // Message 33013 for the list file at `path`.
+    static QString databaseMessage(const QString& path);
 
     // Set once the page view used by the transfer panel is ready (enables the transfer command).
     void setHtmlViewReady();
@@ -112,6 +117,7 @@ private:
     void closeAllPanels();
 
     ui::FrameState state_;
+    FrameSettingsAccess settingsAccess_;
     TransferStore transfer_;
     QString databasePath_;
     WindowPlacement savedPlacement_;

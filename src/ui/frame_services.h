@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame_state.h"
+#include "ui/settings_access.h"
 
 #include <Qt>
 
@@ -50,6 +51,9 @@ public:
     virtual void command(int id) = 0;
     // The settings panel closes; with `accepted` its values are applied first.
     virtual void closeSettings(bool accepted) = 0;
+
+    // The settings store, for values a view reads or writes itself.
+    virtual SettingsAccess& settingsStore() = 0;
 
     // Asks once more whether the program shall become the standard JPEG viewer.
     virtual void associate() = 0;

@@ -7,13 +7,13 @@ namespace orvan::ui {
 FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
 {
     FrameViews views;
-    auto* tree = new PlaceholderView(frame, QStringLiteral("Ordneransicht"), parent);
+    auto* tree = new PlaceholderView(frame, PlaceholderView::Place::Tree, parent);
     views.treeWidget = tree;
     views.tree = tree;
-    auto* strip = new PlaceholderView(frame, QStringLiteral("Vorschau"), parent);
+    auto* strip = new PlaceholderView(frame, PlaceholderView::Place::Strip, parent);
     views.stripWidget = strip;
     views.strip = strip;
-    auto* picture = new PlaceholderView(frame, QStringLiteral("Bildansicht"), parent);
+    auto* picture = new PlaceholderView(frame, PlaceholderView::Place::Picture, parent);
     views.pictureWidget = picture;
     views.picture = picture;
     return views;
