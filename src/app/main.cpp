@@ -1,11 +1,13 @@
+#include "app/application.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral(" Orvan-Up"));
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Orvan-up 1.1"));
+    orvan::app::COrvanApp orvan;
+    if (!orvan.initInstance(QApplication::arguments().mid(1)))
+        return 0;
+    return QApplication::exec();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvan::picture {
+
+// The whole file in one read. `extraCapacity` bytes are reserved behind the content so that a
+// caller can append without a second allocation. Empty when the file cannot be opened or read,
+// or is empty.
+std::optional<std::vector<std::uint8_t>> readFileBytes(
+    const std::string& path, std::size_t extraCapacity = 0);
+
+// Local calendar time of a file event.
+struct FileTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The earlier of the file's creation (birth) and modification times, where the file system
+// records a creation time; otherwise the modification time.
+std::optional<FileTime> earliestFileTime(const std::string& path);
+
+} // namespace orvan::picture
