@@ -123,7 +123,7 @@ void Picture::formatFileDate()
         fileDateText_.clear();
         return;
     }
-    fileDateText_ = displayDate(*time, dateFormatter_);
+    fileDateText_ = exif::FormatDisplayDate(*time, dateFormatter_);
 }
 
 void Picture::buildInformationTexts()
@@ -306,12 +306,17 @@ bool Picture::obtainDisplayDib()
     return true;
 }
 
-bool Picture::prepare(const std::string& path)
+void Picture::beginWith(const std::string& path)
 {
     loaded_ = false;
     failed_ = false;
     path_ = path;
     rotation_ = 0;
+}
+
+bool Picture::prepare(const std::string& path)
+{
+    beginWith(path);
     loaded_ = obtainDisplayDib();
     failed_ = !loaded_;
     return loaded_;
@@ -319,10 +324,7 @@ bool Picture::prepare(const std::string& path)
 
 void Picture::show(const std::string& path)
 {
-    loaded_ = false;
-    failed_ = false;
-    path_ = path;
-    rotation_ = 0;
+    beginWith(path);
     if (rectangle_.width() < 0 || rectangle_.height() < 0 || !obtainDisplayDib()) {
         drawFailureMark();
         return;

@@ -245,6 +245,8 @@ private:
         bool reduced = false;
     };
 
+    // Clears the flags and the rotation and takes the path of the picture to show.
+    void beginWith(const std::string& path);
     bool obtainDisplayDib();
     QFont textFont() const;
 

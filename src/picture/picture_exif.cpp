@@ -17,12 +17,6 @@ exif::PictureInfo summaryOf(const std::string& path, const LongDateFormatter& fo
 
 } // namespace
 
-std::string displayDate(const FileTime& time, const LongDateFormatter& formatter)
-{
-    return exif::FormatDisplayDate(
-        { time.year, time.month, time.day, time.hour, time.minute, time.second }, formatter);
-}
-
 std::optional<std::vector<std::uint8_t>> embeddedThumbnail(const std::string& path)
 {
     std::vector<std::uint8_t> thumbnail;

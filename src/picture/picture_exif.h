@@ -22,9 +22,6 @@ struct InformationTexts {
     std::string second;
 };
 
-// "<long date> um hh:mm Uhr".
-std::string displayDate(const FileTime& time, const LongDateFormatter& formatter);
-
 // The camera's embedded thumbnail of the file, a small JPEG stream; empty when there is none.
 std::optional<std::vector<std::uint8_t>> embeddedThumbnail(const std::string& path);
 
