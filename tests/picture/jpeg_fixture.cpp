@@ -133,6 +133,25 @@ std::vector<std::uint8_t> exifPayload(bool little, unsigned pixelWidth, unsigned
     return out;
 }
 
+std::vector<std::uint8_t> exifPayloadWithThumbnail(const std::vector<std::uint8_t>& thumbnail)
+{
+    const bool little = true;
+    std::vector<std::uint8_t> out { 'E', 'x', 'i', 'f', 0, 0, 'I', 'I' };
+    append16(out, 42, little);
+    append32(out, 8, little);
+    const std::uint32_t ifd1 = 8 + 2 + 12 + 4;
+    append16(out, 1, little);
+    appendEntry(out, 0x0112, 3, 1, 1, little);
+    append32(out, ifd1, little);
+    const std::uint32_t data = ifd1 + 2 + 2 * 12 + 4;
+    append16(out, 2, little);
+    appendEntry(out, 0x0201, 4, 1, data, little);
+    appendEntry(out, 0x0202, 4, 1, static_cast<std::uint32_t>(thumbnail.size()), little);
+    append32(out, 0, little);
+    out.insert(out.end(), thumbnail.begin(), thumbnail.end());
+    return out;
+}
+
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream file(path, std::ios::binary);

@@ -34,6 +34,9 @@ std::vector<std::uint8_t> makeJpeg(const FixtureSpec& spec);
 // An APP1 payload "Exif\0\0" + TIFF whose EXIF sub-directory states the pixel size as SHORTs.
 std::vector<std::uint8_t> exifPayload(bool littleEndian, unsigned pixelWidth, unsigned pixelHeight);
 
+// An APP1 payload whose second directory (IFD1) points at `thumbnail` as the embedded JPEG.
+std::vector<std::uint8_t> exifPayloadWithThumbnail(const std::vector<std::uint8_t>& thumbnail);
+
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
 

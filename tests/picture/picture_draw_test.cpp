@@ -132,6 +132,7 @@ TEST_F(PictureDraw, OverlayBandNeverStaysInThePicture)
         pixelsAfter.assign(picture.pixels()->data(), picture.pixels()->data() + picture.pixels()->size());
     }
     ASSERT_TRUE(picture.loaded());
+    ASSERT_FALSE(picture.informationTexts().first.empty()); // the file date
     EXPECT_EQ(drawn[0], drawn[1]);
     // The band is brighter than the picture; far from it the picture is unchanged.
     EXPECT_GT(qRed(drawn[0].pixel(1, 1)), 100);

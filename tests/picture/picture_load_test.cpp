@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace orvan::picture {
 namespace {
@@ -215,6 +216,16 @@ TEST_F(PictureLoad, UnreadableFilesFailWithoutSizes)
         EXPECT_EQ(picture.fileHeight(), 0u);
         EXPECT_FALSE(picture.isCached(path));
     }
+}
+
+TEST_F(PictureLoad, FileDateGoesThroughTheApplicationsFormatter)
+{
+    const std::string path = fixture("dated.jpg", { .width = 8, .height = 8 });
+    Picture picture;
+    picture.setDateFormatter([](const exif::DateTime& date) { return "Tag " + std::to_string(date.day); });
+    ASSERT_TRUE(picture.prepare(path));
+    EXPECT_TRUE(std::regex_match(picture.fileDateText(), std::regex("Tag [0-9]+ um [0-9]{2}:[0-9]{2} Uhr")))
+        << picture.fileDateText();
 }
 
 TEST(JpegDecoder, SmallestPictureStaysOnePixelAtAnEighth)
