@@ -2,7 +2,7 @@
 """Stand-in for the photo service's FTP server: a real FTP server on 127.0.0.1 with the upload
 account, storing into a folder. Prints "PORT <n>" once it listens. With --die-during N the whole
 process ends abruptly while it receives the N-th file (counted from 1), as a server that fails in
-the middle of a transfer would.
+the middle of a transfer would; --read-limit slows receiving down to that many bytes a second.
 """
 
 import argparse
@@ -11,7 +11,7 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 UPLOAD_USER = "upload"
@@ -22,14 +22,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True, help="folder that receives the albums")
     parser.add_argument("--die-during", type=int, default=0)
+    parser.add_argument("--read-limit", type=int, default=0)
     options = parser.parse_args()
     logging.basicConfig(level=logging.ERROR)
 
     stores = {"count": 0}
 
-    class DyingDTPHandler(DTPHandler):
+    class DyingDTPHandler(ThrottledDTPHandler):
+        read_limit = options.read_limit
+
         def handle_read(self):
-            DTPHandler.handle_read(self)
+            ThrottledDTPHandler.handle_read(self)
             if options.die_during and stores["count"] == options.die_during:
                 os._exit(3)
 

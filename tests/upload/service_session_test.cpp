@@ -207,4 +207,28 @@ TEST_F(ServiceSessionTest, FtpServerDyingMidTransferLeavesTheUnsentPictures)
     EXPECT_EQ(list.albumFolder(), kAlbum);
 }
 
+TEST_F(ServiceSessionTest, StopCutsARunningTransferShort)
+{
+    startServers({ "--read-limit", "20000" }); // the first picture would take fifteen seconds
+    UploadThread thread;
+    const ServiceHosts where = hosts();
+    thread.Start(
+        job("anna", "geheim"),
+        [where](const std::atomic<bool>& stop) {
+            return std::make_unique<CurlConnection>(where, stop, CurlConnection::Timeouts { 3000, 5 });
+        },
+        sink_);
+    for (int i = 0; i < 200 && !fs::exists(album() / "0000_IMG_0001.JPG"); ++i)
+        std::this_thread::sleep_for(25ms);
+    ASSERT_TRUE(fs::exists(album() / "0000_IMG_0001.JPG"));
+
+    EXPECT_TRUE(thread.Stop()); // ends within the one second the window waits
+    const auto outcome = thread.outcome();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_TRUE(outcome->stopped);
+    EXPECT_EQ(outcome->unsent, pictures_);
+    EXPECT_EQ(outcome->albumFolder, kAlbum);
+    EXPECT_EQ(sink_->events.back(), "[finished]");
+}
+
 } // namespace
