@@ -36,7 +36,8 @@ std::vector<char*> argv(std::vector<std::string>& words)
 
 // Starts a child with its standard output on a pipe; returns the pid and the read end. Everything
 // the child needs is prepared before the fork, so it only calls async-signal-safe functions.
-int spawn(std::vector<std::string> command, const std::vector<std::string>& extraEnvironment, int& readEnd)
+int spawn(std::vector<std::string> command, const std::vector<std::string>& extraEnvironment, bool withErrors,
+    int& readEnd)
 {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
@@ -56,6 +57,8 @@ int spawn(std::vector<std::string> command, const std::vector<std::string>& extr
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(pipeEnds[1], STDOUT_FILENO);
+        if (withErrors)
+            ::dup2(pipeEnds[1], STDERR_FILENO);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
         ::execvpe(words[0], words.data(), settings.data());
@@ -73,7 +76,7 @@ StandInProcess::StandInProcess(const std::string& script, const std::vector<std:
     std::vector<std::string> command { python(), toolsFolder() + "/" + script };
     command.insert(command.end(), arguments.begin(), arguments.end());
     int readEnd = -1;
-    pid_ = spawn(command, {}, readEnd);
+    pid_ = spawn(command, {}, false, readEnd);
     if (pid_ <= 0)
         return;
     std::string firstLine;
@@ -127,7 +130,7 @@ int runProgram(
     const std::vector<std::string>& command, const std::vector<std::string>& environment, std::string& output)
 {
     int readEnd = -1;
-    const pid_t pid = spawn(command, environment, readEnd);
+    const pid_t pid = spawn(command, environment, true, readEnd);
     if (pid <= 0)
         return -1;
     char chunk[4096];

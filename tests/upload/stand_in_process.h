@@ -28,7 +28,8 @@ int closedPort();
 // Where the stand-in scripts live: ORVAN_TEST_TOOLS, else the source tree's tests/tools.
 std::string toolsFolder();
 
-// Runs a program to its end and returns its exit code; its standard output goes to `output`.
+// Runs a program to its end and returns its exit code; its standard output and error go to
+// `output`. `environment` adds or replaces NAME=value settings.
 int runProgram(const std::vector<std::string>& command, const std::vector<std::string>& environment,
     std::string& output);
 
