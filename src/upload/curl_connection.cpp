@@ -32,6 +32,13 @@ size_t collect(char* data, size_t size, size_t count, void* target)
     return bytes;
 }
 
+// How long one wait for network activity lasts before the stop flag is looked at again.
+constexpr int kStopLatencyMs = 50;
+// Waits after a stop before a transfer that has not ended by itself is dropped.
+constexpr int kStopGraceWaits = 10;
+
+// Ending a transfer through the progress callback lets libcurl close the connection at once
+// instead of waiting for the server's answer to an interrupted transfer.
 int watchStop(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
@@ -72,6 +79,11 @@ void CurlConnection::Cleanup::operator()(CURL* handle) const
     curl_easy_cleanup(handle);
 }
 
+void CurlConnection::MultiCleanup::operator()(CURLM* handle) const
+{
+    curl_multi_cleanup(handle);
+}
+
 CurlConnection::CurlConnection(ServiceHosts hosts, const std::atomic<bool>& stop, Timeouts timeouts)
     : hosts_(std::move(hosts))
     , stop_(stop)
@@ -99,19 +111,41 @@ CurlConnection::Handle CurlConnection::makeHandle() const
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, timeouts_.stallSeconds);
     curl_easy_setopt(h, CURLOPT_FTP_RESPONSE_TIMEOUT, timeouts_.stallSeconds);
+    // The system's proxy settings apply, but never to the loopback interface.
+    curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &watchStop);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &stop_);
-    // The system's proxy settings apply, but never to the loopback interface.
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     return handle;
 }
 
-int CurlConnection::perform(CURL* handle, std::string& errorText) const
+int CurlConnection::perform(CURL* handle, std::string& errorText)
 {
+    if (!multi_)
+        multi_.reset(curl_multi_init());
+    if (!multi_ || curl_multi_add_handle(multi_.get(), handle) != CURLM_OK) {
+        errorText = curl_easy_strerror(CURLE_OUT_OF_MEMORY);
+        return CURLE_OUT_OF_MEMORY;
+    }
     char buffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, buffer);
-    const CURLcode code = curl_easy_perform(handle);
+    CURLcode code = CURLE_OK;
+    int running = 1;
+    int graceLeft = kStopGraceWaits;
+    while (running != 0 && code == CURLE_OK) {
+        if (stop_ && graceLeft-- == 0)
+            code = CURLE_ABORTED_BY_CALLBACK;
+        else if (curl_multi_perform(multi_.get(), &running) != CURLM_OK)
+            code = CURLE_OUT_OF_MEMORY;
+        else if (running != 0)
+            curl_multi_poll(multi_.get(), nullptr, 0, kStopLatencyMs, nullptr);
+    }
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == handle && code == CURLE_OK)
+            code = message->data.result;
+    }
+    curl_multi_remove_handle(multi_.get(), handle);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
     errorText = buffer[0] ? buffer : curl_easy_strerror(code);
     return code;

@@ -7,6 +7,7 @@
 #include <memory>
 
 typedef void CURL;
+typedef void CURLM;
 
 namespace orvan::upload {
 
@@ -39,17 +40,23 @@ private:
     struct Cleanup {
         void operator()(CURL* handle) const;
     };
+    struct MultiCleanup {
+        void operator()(CURLM* handle) const;
+    };
     using Handle = std::unique_ptr<CURL, Cleanup>;
 
     Handle makeHandle() const;
     std::string ftpAddress(const std::string& path) const;
     std::string escaped(const std::string& text) const;
-    int perform(CURL* handle, std::string& errorText) const;
+    // Runs one transfer, looking at the stop flag between short waits.
+    int perform(CURL* handle, std::string& errorText);
 
     ServiceHosts hosts_;
     const std::atomic<bool>& stop_;
     Timeouts timeouts_;
     std::string userAgent_;
+    // Keeps the connections between transfers (the FTP login) and lets a stop end a transfer.
+    std::unique_ptr<CURLM, MultiCleanup> multi_;
     Handle http_;
     Handle ftp_;
     std::string folder_;
