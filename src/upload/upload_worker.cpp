@@ -175,7 +175,9 @@ UploadWorker::Step UploadWorker::enterAlbum()
     }
     connection_.connectFtp(job_.passive);
     connection_.makeDirectory(job_.albumFolder);
-    if (!connection_.changeDirectory(job_.albumFolder)) {
+    // A change cut short by a stop is no refusal: the album stays for the user to resume.
+    const bool entered = connection_.changeDirectory(job_.albumFolder);
+    if (!entered && !stopped()) {
         log(kFolderRefused);
         job_.albumFolder.clear();
         return Step::Cleanup;
