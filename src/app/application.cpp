@@ -6,6 +6,7 @@
 #include "app/splash_window.h"
 #include "app/start_arguments.h"
 #include "app/user_messages.h"
+#include "resources/artwork.h"
 #include "resources/strings.h"
 #include "ui/tree_pane.h"
 
@@ -36,11 +37,7 @@ bool screenLargeEnough()
     return size.width() >= kMinimumWidth && size.height() >= kMinimumHeight;
 }
 
-// The splash artwork; a null picture (artwork not built in) means no splash.
-QPixmap splashPicture()
-{
-    return QPixmap();
-}
+constexpr int kSplashBitmap = 167;
 
 } // namespace
 
@@ -50,7 +47,7 @@ COrvanApp::~COrvanApp() = default;
 
 void COrvanApp::showSplash()
 {
-    const QPixmap picture = splashPicture();
+    const QPixmap picture = resources::bitmap(kSplashBitmap);
     if (picture.isNull())
         return;
     splash_ = std::make_unique<CSplashWnd>(picture);

@@ -286,6 +286,48 @@ TEST_F(MainFrameTest, ListFileMessageNamesThePathAsItIs)
             "werden.\nÜberprüfen Sie die Rechte zum Erstellen/Ändern dieser Datei auf diesem Laufwerk."));
 }
 
+TEST_F(MainFrameTest, TransferListCommandsActOnTheCurrentPictureAndSurviveARestart)
+{
+    using namespace orvan::app;
+    frame().openFolder(folderWith(3), false);
+    const QString first = frame().state().pictures.at(0);
+    EXPECT_TRUE(enabled(kCmdAddToTransfer));
+    EXPECT_FALSE(enabled(kCmdRemoveFromTransfer));
+    EXPECT_FALSE(enabled(kCmdRemoveAllFromTransfer));
+
+    frame().command(kCmdAddToTransfer);
+    EXPECT_TRUE(frame().isOnTransferList(first));
+    EXPECT_FALSE(enabled(kCmdAddToTransfer));
+    EXPECT_TRUE(enabled(kCmdRemoveFromTransfer));
+    EXPECT_TRUE(enabled(kCmdAddAllToTransfer));
+
+    // A panel over the picture: the current picture is not offered.
+    frame().command(kCmdExif);
+    EXPECT_FALSE(enabled(kCmdRemoveFromTransfer));
+    frame().command(kCmdExif);
+
+    frame().command(kCmdAddAllToTransfer);
+    EXPECT_EQ(frame().transferList().size(), 3);
+    EXPECT_FALSE(enabled(kCmdAddAllToTransfer));
+
+    frame().transferList().setAlbumFolder("album-3");
+    frame_.reset();
+    EXPECT_EQ(RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey))
+                  .readString(QStringLiteral("FTPUploadFolder")),
+        QStringLiteral("album-3"));
+    EXPECT_EQ(frame().transferList().size(), 3);
+    EXPECT_TRUE(frame().isOnTransferList(first));
+    EXPECT_EQ(frame().transferList().albumFolder(), "album-3");
+
+    frame().command(kCmdRemoveAllFromTransfer);
+    EXPECT_TRUE(frame().transferList().empty());
+    frame_.reset();
+    // No album survives an empty list.
+    EXPECT_EQ(RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey))
+                  .readString(QStringLiteral("FTPUploadFolder")),
+        QString());
+}
+
 TEST_F(MainFrameTest, ClosingIsRefusedWhileAnUploadRuns)
 {
     frame().mutableState().uploadRunning = true;
