@@ -28,18 +28,14 @@ QString name(const char* text)
     return QString::fromLatin1(text);
 }
 
-bool screenLargeEnough()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return false;
-    const QSize size = screen->geometry().size();
-    return size.width() >= kMinimumWidth && size.height() >= kMinimumHeight;
-}
-
 constexpr int kSplashBitmap = 167;
 
 } // namespace
+
+bool COrvanApp::screenLargeEnough(const QSize& screen)
+{
+    return screen.width() >= kMinimumWidth && screen.height() >= kMinimumHeight;
+}
 
 COrvanApp::COrvanApp() = default;
 
@@ -63,7 +59,8 @@ void COrvanApp::hideSplash()
 
 bool COrvanApp::initInstance(const QStringList& arguments)
 {
-    if (!screenLargeEnough()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !screenLargeEnough(screen->geometry().size())) {
         UserMessages::showError(nullptr, QString::fromUtf8(resources::text(32777)));
         return false;
     }

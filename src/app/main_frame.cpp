@@ -89,6 +89,7 @@ CMainFrame::~CMainFrame()
     std::unique_ptr<QWidget> clientArea(takeCentralWidget());
     clientArea.reset();
     views_ = ui::FrameViews {};
+    outer_ = inner_ = nullptr;
 }
 
 void CMainFrame::loadSettings()
@@ -294,6 +295,8 @@ void CMainFrame::setHeadingHeight(int height)
 
 void CMainFrame::applyLayout()
 {
+    if (!outer_)
+        return;
     const int treeWidth = state_.treeShown && !state_.fullScreen ? state_.settings.selectionViewWidth : 0;
     const int total = std::max(outer_->width(), treeWidth + 1);
     outer_->setSizes({ treeWidth, total - treeWidth });
@@ -465,6 +468,9 @@ void CMainFrame::toggleFullScreen()
 
 void CMainFrame::hideTree()
 {
+    // Never leave the window without caption and toolbar while the flag says it is not full screen.
+    if (state_.fullScreen)
+        leaveFullScreen();
     state_.insets = ui::Insets { 0, 7, 2 };
     state_.treeShown = false;
     state_.fullScreen = false;
@@ -476,6 +482,8 @@ void CMainFrame::hideTree()
 
 void CMainFrame::showTree()
 {
+    if (state_.fullScreen)
+        leaveFullScreen();
     state_.insets = ui::Insets { 0, 2, 2 };
     state_.treeShown = true;
     state_.fullScreen = false;
@@ -687,6 +695,7 @@ void CMainFrame::closeSettings(bool accepted)
 
 void CMainFrame::toggleTreeCommand()
 {
+    views_.picture->hidePopups();
     if (state_.slideShowRunning || state_.fullScreen)
         return;
     if (state_.treeShown)
@@ -898,8 +907,24 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::resizeEvent(QResizeEvent* event)
 {
+    if (views_.picture)
+        views_.picture->hidePopups();
     QMainWindow::resizeEvent(event);
     applyLayout();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    if (views_.picture)
+        views_.picture->hidePopups();
+    QMainWindow::moveEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        state_.controlColour = primaryScreenDepth() > 8 ? 0xBE8080 : 0x808000;
+    QMainWindow::changeEvent(event);
 }
 
 } // namespace orvan::app

@@ -96,6 +96,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    // A change of the system colours gives the program's controls their second colour.
+    void changeEvent(QEvent* event) override;
 
 private:
     void loadSettings();

@@ -150,6 +150,35 @@ TEST_F(MainFrameTest, FullScreenRoundTripKeepsTheTreeAsItWas)
     }
 }
 
+TEST_F(MainFrameTest, TreeButtonShowsWhetherTheTreeIsThere)
+{
+    frame().openFolder(folderWith(2), false);
+    frame().showTree();
+    frame().command(orvan::app::kCmdTree);
+    EXPECT_FALSE(frame().state().treeShown);
+    EXPECT_EQ(frame().toolImage(orvan::app::kCmdTree), 4);
+    frame().command(orvan::app::kCmdTree);
+    EXPECT_TRUE(frame().state().treeShown);
+    EXPECT_EQ(frame().toolImage(orvan::app::kCmdTree), 5);
+    // Not in full screen.
+    frame().enterFullScreen();
+    frame().command(orvan::app::kCmdTree);
+    EXPECT_TRUE(frame().state().treeShown);
+    EXPECT_TRUE(frame().state().fullScreen);
+}
+
+TEST_F(MainFrameTest, FolderWithoutPicturesBringsTheWindowOutOfFullScreen)
+{
+    frame().openFolder(folderWith(2), false);
+    frame().enterFullScreen();
+    ASSERT_TRUE(frame().isFullScreen());
+    frame().openFolder(folderWith(0), false);
+    EXPECT_FALSE(frame().state().fullScreen);
+    EXPECT_FALSE(frame().isFullScreen());
+    EXPECT_TRUE(frame().toolBar()->isVisible());
+    EXPECT_EQ(frame().state().viewMode, kModeStart);
+}
+
 TEST_F(MainFrameTest, FullScreenNeedsPicturesAndIsRefusedInTheExifPanel)
 {
     frame().openFolder(folderWith(0), false);
