@@ -6,6 +6,7 @@
 #include "app/splash_window.h"
 #include "app/start_arguments.h"
 #include "app/user_messages.h"
+#include "resources/artwork.h"
 #include "resources/strings.h"
 #include "ui/tree_pane.h"
 
@@ -27,22 +28,14 @@ QString name(const char* text)
     return QString::fromLatin1(text);
 }
 
-bool screenLargeEnough()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return false;
-    const QSize size = screen->geometry().size();
-    return size.width() >= kMinimumWidth && size.height() >= kMinimumHeight;
-}
-
-// The splash artwork; a null picture (artwork not built in) means no splash.
-QPixmap splashPicture()
-{
-    return QPixmap();
-}
+constexpr int kSplashBitmap = 167;
 
 } // namespace
+
+bool COrvanApp::screenLargeEnough(const QSize& screen)
+{
+    return screen.width() >= kMinimumWidth && screen.height() >= kMinimumHeight;
+}
 
 COrvanApp::COrvanApp() = default;
 
@@ -50,7 +43,7 @@ COrvanApp::~COrvanApp() = default;
 
 void COrvanApp::showSplash()
 {
-    const QPixmap picture = splashPicture();
+    const QPixmap picture = resources::bitmap(kSplashBitmap);
     if (picture.isNull())
         return;
     splash_ = std::make_unique<CSplashWnd>(picture);
@@ -66,7 +59,8 @@ void COrvanApp::hideSplash()
 
 bool COrvanApp::initInstance(const QStringList& arguments)
 {
-    if (!screenLargeEnough()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !screenLargeEnough(screen->geometry().size())) {
         UserMessages::showError(nullptr, QString::fromUtf8(resources::text(32777)));
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -20,6 +21,9 @@ public:
 
     // `arguments` without the program name. False: the program ends at once.
     bool initInstance(const QStringList& arguments);
+
+    // The program needs a primary screen of at least 640 x 480 pixels.
+    static bool screenLargeEnough(const QSize& screen);
 
     CMainFrame* frame() const { return frame_.get(); }
     // Whether this start showed the splash picture (for tests).

@@ -46,6 +46,7 @@ public:
     void applyPanel() override { }
     bool handleCommand(int) override { return false; }
     void transferPanelMessage(int, const QString&, int) override { }
+    void hidePopups() override { }
     // TreePane and StripPane
     void takeFocus() override { setFocus(); }
 

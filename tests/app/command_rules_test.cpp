@@ -97,7 +97,7 @@ TEST(CommandRules, MainStatesEnableTheirCommands)
             [](FrameState& s) {
                 s.settings.fullPageMode = true;
                 s.viewMode = orvan::ui::kModeOverview;
-                s.selectedThumbnails = 1;
+                s.selectedPictures = { QStringLiteral("/p/0.jpg") };
             },
             3,
             { kCmdFullScreen, kCmdInformation, kCmdSettings, kCmdTree, kCmdDelete, kCmdExif, kCmdRefresh,
@@ -106,7 +106,7 @@ TEST(CommandRules, MainStatesEnableTheirCommands)
             [](FrameState& s) {
                 s.settings.fullPageMode = true;
                 s.viewMode = orvan::ui::kModeOverview;
-                s.selectedThumbnails = 2;
+                s.selectedPictures = { QStringLiteral("/p/0.jpg"), QStringLiteral("/p/1.jpg") };
             },
             3,
             { kCmdFullScreen, kCmdInformation, kCmdSettings, kCmdTree, kCmdDelete, kCmdRefresh,
@@ -129,37 +129,8 @@ TEST(CommandRules, MainStatesEnableTheirCommands)
         c.change(s);
         for (int command : kChecked) {
             SCOPED_TRACE(c.name + ", command " + std::to_string(command));
-            EXPECT_EQ(commandEnabled(command, s, TransferFacts {}), c.enabled.count(command) == 1);
-        }
-    }
-}
-
-TEST(CommandRules, TransferListCommandsFollowTheList)
-{
-    FrameState s = withPictures(3);
-    struct Case {
-        const char* name;
-        TransferFacts facts;
-        int viewMode;
-        std::set<int> enabled;
-    };
-    const Case cases[] = {
-        { "empty list", { 0, true, false, true }, orvan::ui::kModeDisplay,
-            { kCmdAddToTransfer, kCmdAddAllToTransfer } },
-        { "current is a member", { 5, false, true, true }, orvan::ui::kModeDisplay,
-            { kCmdAddAllToTransfer, kCmdRemoveAllFromTransfer, kCmdRemoveFromTransfer } },
-        { "list full", { 100, true, false, true }, orvan::ui::kModeDisplay, { kCmdRemoveAllFromTransfer } },
-        { "whole folder on the list", { 3, false, true, false }, orvan::ui::kModeOverview,
-            { kCmdRemoveAllFromTransfer, kCmdRemoveFromTransfer } },
-        { "panel shown instead of pictures", { 5, true, true, true }, orvan::ui::kModeExif,
-            { kCmdAddAllToTransfer, kCmdRemoveAllFromTransfer } },
-    };
-    for (const Case& c : cases) {
-        s.viewMode = c.viewMode;
-        for (int command :
-            { kCmdAddToTransfer, kCmdAddAllToTransfer, kCmdRemoveAllFromTransfer, kCmdRemoveFromTransfer }) {
-            SCOPED_TRACE(std::string(c.name) + ", command " + std::to_string(command));
-            EXPECT_EQ(commandEnabled(command, s, c.facts), c.enabled.count(command) == 1);
+            EXPECT_EQ(commandEnabled(command, s, orvan::upload::TransferListState {}),
+                c.enabled.count(command) == 1);
         }
     }
 }

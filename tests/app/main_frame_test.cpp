@@ -150,6 +150,35 @@ TEST_F(MainFrameTest, FullScreenRoundTripKeepsTheTreeAsItWas)
     }
 }
 
+TEST_F(MainFrameTest, TreeButtonShowsWhetherTheTreeIsThere)
+{
+    frame().openFolder(folderWith(2), false);
+    frame().showTree();
+    frame().command(orvan::app::kCmdTree);
+    EXPECT_FALSE(frame().state().treeShown);
+    EXPECT_EQ(frame().toolImage(orvan::app::kCmdTree), 4);
+    frame().command(orvan::app::kCmdTree);
+    EXPECT_TRUE(frame().state().treeShown);
+    EXPECT_EQ(frame().toolImage(orvan::app::kCmdTree), 5);
+    // Not in full screen.
+    frame().enterFullScreen();
+    frame().command(orvan::app::kCmdTree);
+    EXPECT_TRUE(frame().state().treeShown);
+    EXPECT_TRUE(frame().state().fullScreen);
+}
+
+TEST_F(MainFrameTest, FolderWithoutPicturesBringsTheWindowOutOfFullScreen)
+{
+    frame().openFolder(folderWith(2), false);
+    frame().enterFullScreen();
+    ASSERT_TRUE(frame().isFullScreen());
+    frame().openFolder(folderWith(0), false);
+    EXPECT_FALSE(frame().state().fullScreen);
+    EXPECT_FALSE(frame().isFullScreen());
+    EXPECT_TRUE(frame().toolBar()->isVisible());
+    EXPECT_EQ(frame().state().viewMode, kModeStart);
+}
+
 TEST_F(MainFrameTest, FullScreenNeedsPicturesAndIsRefusedInTheExifPanel)
 {
     frame().openFolder(folderWith(0), false);
@@ -284,6 +313,48 @@ TEST_F(MainFrameTest, ListFileMessageNamesThePathAsItIs)
         QString::fromUtf8(
             "Die Datenbank für die Transferliste \"/x/%s %1/Orvan.db\" konnte nicht aktualisiert "
             "werden.\nÜberprüfen Sie die Rechte zum Erstellen/Ändern dieser Datei auf diesem Laufwerk."));
+}
+
+TEST_F(MainFrameTest, TransferListCommandsActOnTheCurrentPictureAndSurviveARestart)
+{
+    using namespace orvan::app;
+    frame().openFolder(folderWith(3), false);
+    const QString first = frame().state().pictures.at(0);
+    EXPECT_TRUE(enabled(kCmdAddToTransfer));
+    EXPECT_FALSE(enabled(kCmdRemoveFromTransfer));
+    EXPECT_FALSE(enabled(kCmdRemoveAllFromTransfer));
+
+    frame().command(kCmdAddToTransfer);
+    EXPECT_TRUE(frame().isOnTransferList(first));
+    EXPECT_FALSE(enabled(kCmdAddToTransfer));
+    EXPECT_TRUE(enabled(kCmdRemoveFromTransfer));
+    EXPECT_TRUE(enabled(kCmdAddAllToTransfer));
+
+    // A panel over the picture: the current picture is not offered.
+    frame().command(kCmdExif);
+    EXPECT_FALSE(enabled(kCmdRemoveFromTransfer));
+    frame().command(kCmdExif);
+
+    frame().command(kCmdAddAllToTransfer);
+    EXPECT_EQ(frame().transferList().size(), 3);
+    EXPECT_FALSE(enabled(kCmdAddAllToTransfer));
+
+    frame().transferList().setAlbumFolder("album-3");
+    frame_.reset();
+    EXPECT_EQ(RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey))
+                  .readString(QStringLiteral("FTPUploadFolder")),
+        QStringLiteral("album-3"));
+    EXPECT_EQ(frame().transferList().size(), 3);
+    EXPECT_TRUE(frame().isOnTransferList(first));
+    EXPECT_EQ(frame().transferList().albumFolder(), "album-3");
+
+    frame().command(kCmdRemoveAllFromTransfer);
+    EXPECT_TRUE(frame().transferList().empty());
+    frame_.reset();
+    // No album survives an empty list.
+    EXPECT_EQ(RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey))
+                  .readString(QStringLiteral("FTPUploadFolder")),
+        QString());
 }
 
 TEST_F(MainFrameTest, ClosingIsRefusedWhileAnUploadRuns)

@@ -1,10 +1,9 @@
-#include "app/transfer_store.h"
+#include "app/transfer_list_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -22,7 +21,7 @@ bool folderWritable(const QString& folder)
 
 } // namespace
 
-QString TransferStore::databasePath()
+QString transferListPath()
 {
     const QByteArray overridden = qgetenv("ORVAN_DATA_DIR");
     if (!overridden.isEmpty())
@@ -35,8 +34,9 @@ QString TransferStore::databasePath()
     return QDir(dataFolder).filePath(QLatin1String(kFileName));
 }
 
-bool TransferStore::onReadOnlyMedium(const QString& path)
+bool onReadOnlyMedium(const QString& path)
 {
+    // The file's folder may not exist yet: look at the nearest folder that does.
     QString folder = QFileInfo(path).absolutePath();
     while (!QFileInfo::exists(folder) && folder != QDir::rootPath())
         folder = QFileInfo(folder).absolutePath();
@@ -47,27 +47,14 @@ bool TransferStore::onReadOnlyMedium(const QString& path)
     return storage.isReadOnly() || type == "iso9660" || type == "udf";
 }
 
-bool TransferStore::load(const QString& path)
+std::string toFileBytes(const QString& path)
 {
-    bytes_.clear();
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes_ = file.readAll();
-    return true;
+    return QFile::encodeName(path).toStdString();
 }
 
-bool TransferStore::save(const QString& path) const
+QString fromFileBytes(const std::string& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes_) != bytes_.size())
-        return false;
-    return file.commit();
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
 } // namespace orvan::app
