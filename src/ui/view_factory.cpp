@@ -1,13 +1,17 @@
 #include "ui/view_factory.h"
 
+#include "ui/box_dialogs.h"
 #include "ui/placeholder_view.h"
+#include "ui/selection_view.h"
 
 namespace orvan::ui {
 
-FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
+FrameViews createFrameViews(
+    FrameServices& frame, std::shared_ptr<upload::ValueStore> settings, QWidget* parent)
 {
     FrameViews views;
-    auto* tree = new PlaceholderView(frame, PlaceholderView::Place::Tree, parent);
+    auto* tree = new CSelectionView(
+        frame, std::move(settings), std::make_unique<BoxDialogs>(parent), systemTopFolders(), parent);
     views.treeWidget = tree;
     views.tree = tree;
     auto* strip = new PlaceholderView(frame, PlaceholderView::Place::Strip, parent);
