@@ -1,5 +1,7 @@
 #include "ui/view_factory.h"
 
+#include "ui/c_photo_view.h"
+#include "ui/c_pre_view.h"
 #include "ui/placeholder_view.h"
 
 namespace orvan::ui {
@@ -10,10 +12,11 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
     auto* tree = new PlaceholderView(frame, QStringLiteral("Ordneransicht"), parent);
     views.treeWidget = tree;
     views.tree = tree;
-    auto* strip = new PlaceholderView(frame, QStringLiteral("Vorschau"), parent);
+    auto* strip = new CPreView(frame, parent);
     views.stripWidget = strip;
     views.strip = strip;
-    auto* picture = new PlaceholderView(frame, QStringLiteral("Bildansicht"), parent);
+    auto* picture = new CPhotoView(frame, parent);
+    picture->setStrip(strip);
     views.pictureWidget = picture;
     views.picture = picture;
     return views;
