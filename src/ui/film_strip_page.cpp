@@ -129,6 +129,11 @@ void FilmStripPage::draw()
     drawCounter();
 }
 
+QString FilmStripPage::counterText() const
+{
+    return QStringLiteral("%1/%2").arg(frame_.state().currentIndex + 1).arg(count());
+}
+
 void FilmStripPage::drawCounter()
 {
     rectangle_ = owner_.clientRect();
@@ -139,7 +144,7 @@ void FilmStripPage::drawCounter()
         QPainter painter(&counter);
         for (int x = 0; x < counter.width(); x += FilmBand::kTileWidth)
             painter.drawImage(x, -1, bottomBand_);
-        const QString text = QStringLiteral("%1/%2").arg(frame_.state().currentIndex + 1).arg(count());
+        const QString text = counterText();
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(Qt::black);
         writeText(painter, secondFont_, QColor(255, 255, 0), 1, 0, text);

@@ -37,6 +37,8 @@ public:
     // The frame's picture file changed: draw the thumbnail of `path` again where it is shown.
     void refreshThumbnail(const QString& path);
     void drawCounter();
+    // "position/count" as the counter shows it.
+    QString counterText() const;
 
     void setTipEnabled(bool enabled) { tipEnabled_ = enabled; }
     bool tipEnabled() const { return tipEnabled_; }
