@@ -32,7 +32,8 @@ TEST(TransitionSteps, EveryKindCoversThePicture)
     int seed = 0;
     for (const TransitionKind kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
-        const auto steps = transitionSteps(kind, picture.width(), picture.height(), [&seed] { return seed++; });
+        const auto steps
+            = transitionSteps(kind, picture.width(), picture.height(), [&seed] { return seed++; });
         ASSERT_FALSE(steps.empty());
         QRegion covered;
         int pause = 0;
