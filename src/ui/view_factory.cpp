@@ -1,7 +1,8 @@
 #include "ui/view_factory.h"
 
 #include "ui/box_dialogs.h"
-#include "ui/placeholder_view.h"
+#include "ui/c_photo_view.h"
+#include "ui/c_pre_view.h"
 #include "ui/selection_view.h"
 
 namespace orvan::ui {
@@ -14,10 +15,11 @@ FrameViews createFrameViews(
         frame, std::move(settings), std::make_unique<BoxDialogs>(parent), systemTopFolders(), parent);
     views.treeWidget = tree;
     views.tree = tree;
-    auto* strip = new PlaceholderView(frame, PlaceholderView::Place::Strip, parent);
+    auto* strip = new CPreView(frame, parent);
     views.stripWidget = strip;
     views.strip = strip;
-    auto* picture = new PlaceholderView(frame, PlaceholderView::Place::Picture, parent);
+    auto* picture = new CPhotoView(frame, parent);
+    picture->setStrip(strip);
     views.pictureWidget = picture;
     views.picture = picture;
     return views;
