@@ -80,7 +80,7 @@ TEST_F(TreeInFrameTest, ArrowKeysInTheTreeMoveThroughThePictures)
     EXPECT_EQ(tree()->selectedFolder(), pictures.path());
 }
 
-// The tree stores the last folder as its tree path; start-up opens that value as a folder.
+// The tree stores the last folder; start-up selects it in the tree and opens it.
 TEST_F(TreeInFrameTest, LastFolderComesBackAfterARestart)
 {
     tree()->selectFolder(pictures.path());

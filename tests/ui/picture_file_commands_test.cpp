@@ -7,7 +7,6 @@
 #include "ui/test_frame.h"
 #include "ui/ui_text.h"
 #include "ui/widget_test.h"
-#include "upload/map_value_store.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -32,8 +31,8 @@ protected:
         qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        tree = std::make_unique<CSelectionView>(frame, settings, std::move(scripted),
-            std::vector<TopFolder> { { files.path(), files.path() } }, nullptr);
+        tree = std::make_unique<CSelectionView>(
+            frame, std::move(scripted), std::vector<TopFolder> { { files.path(), files.path() } }, nullptr);
         commands().setForgetPicture([this](const QString& picture) { forgotten.append(picture); });
     }
     void TearDown() override
@@ -67,8 +66,6 @@ protected:
     QTemporaryDir data;
     QByteArray previousDataHome;
     TestFrame frame;
-    std::shared_ptr<upload::testing::MapValueStore> settings
-        = std::make_shared<upload::testing::MapValueStore>();
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<CSelectionView> tree;
     QStringList forgotten;
@@ -295,7 +292,7 @@ TEST_F(PictureFileCommandsTest, EditorGetsThePathAsOneArgument)
     QTest::qWait(200);
     EXPECT_FALSE(QFileInfo::exists(record));
 
-    settings->strings["ImageApp"] = script.toStdString();
+    frame.settings.strings.insert(QStringLiteral("ImageApp"), script);
     commands().openInEditor(picture);
     QDeadlineTimer deadline(5000);
     while (!QFileInfo::exists(record) && !deadline.hasExpired())

@@ -5,7 +5,6 @@
 #include "ui/test_frame.h"
 #include "ui/ui_text.h"
 #include "ui/widget_test.h"
-#include "upload/map_value_store.h"
 
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -50,8 +49,8 @@ protected:
     {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        view = std::make_unique<CSelectionView>(frame, settings, std::move(scripted),
-            std::vector<TopFolder> { { files.path(), files.path() } }, nullptr);
+        view = std::make_unique<CSelectionView>(
+            frame, std::move(scripted), std::vector<TopFolder> { { files.path(), files.path() } }, nullptr);
     }
 
     QTreeWidgetItem* item(const QString& relative)
@@ -64,8 +63,6 @@ protected:
 
     FolderFixture files;
     TestFrame frame;
-    std::shared_ptr<upload::testing::MapValueStore> settings
-        = std::make_shared<upload::testing::MapValueStore>();
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<CSelectionView> view;
 };
@@ -104,7 +101,7 @@ TEST_F(SelectionViewTest, SelectsByTreePathDownToANestedFolder)
 TEST_F(SelectionViewTest, TreePathsReadLikeFolderPaths)
 {
     TestFrame otherFrame;
-    CSelectionView both(otherFrame, settings, std::make_unique<ScriptedDialogs>(),
+    CSelectionView both(otherFrame, std::make_unique<ScriptedDialogs>(),
         { { files.path(QStringLiteral("Alpha")), files.path(QStringLiteral("Alpha")) },
             { QStringLiteral("/"), QStringLiteral("/") } },
         nullptr);
@@ -191,9 +188,9 @@ TEST_F(SelectionViewTest, DragSelectsWithoutOpeningAndHoverExpands)
     QTreeWidgetItem* alpha = view->topLevelItem(0)->child(0);
     const QPoint over = view->viewport()->mapToGlobal(view->visualItemRect(alpha).center());
 
-    view->startDrag();
+    EXPECT_TRUE(view->contains(over));
     QCursor::setPos(over);
-    view->dragOver(over);
+    EXPECT_EQ(view->hoverFolderAt(over), files.path(QStringLiteral("Alpha")));
     EXPECT_EQ(view->currentItem(), alpha);
     EXPECT_EQ(view->folderAt(over), files.path(QStringLiteral("Alpha")));
     EXPECT_FALSE(alpha->isExpanded());
@@ -202,7 +199,7 @@ TEST_F(SelectionViewTest, DragSelectsWithoutOpeningAndHoverExpands)
         QTest::qWait(20);
     EXPECT_TRUE(alpha->isExpanded());
     EXPECT_TRUE(view->isBusy());
-    view->endDrag();
+    view->endHover();
     EXPECT_FALSE(view->isBusy());
     EXPECT_TRUE(frame.opened.empty());
 }
@@ -245,18 +242,18 @@ TEST_F(SelectionViewTest, FavouritesAreReadAndWrittenAsTriples)
 {
     const QString stored = QStringLiteral("Urlaub|") + files.path(QStringLiteral("beta")) + QLatin1Char('|')
         + files.treePath(QStringLiteral("beta")) + QLatin1Char('|');
-    settings->strings["FavoritesList2"] = (stored + QStringLiteral("Rest|")).toStdString();
+    frame.settings.strings.insert(QStringLiteral("FavoritesList2"), stored + QStringLiteral("Rest|"));
     makeView();
     EXPECT_EQ(childTexts(favouritesRoot()), QStringList { "Urlaub" });
     EXPECT_EQ(view->favouritePath(QStringLiteral("Urlaub")), files.path(QStringLiteral("beta")));
 
-    // Selecting the favourite opens its folder; the last folder is stored as that folder's tree path.
+    // Selecting the favourite opens its folder; the last folder is stored as that folder.
     view->setCurrentItem(favouritesRoot()->child(0));
     EXPECT_EQ(frame.opened.back().path, files.path(QStringLiteral("beta")));
     view.reset();
-    EXPECT_EQ(QString::fromStdString(settings->strings["FavoritesList2"]), stored);
+    EXPECT_EQ(frame.settings.strings.value(QStringLiteral("FavoritesList2")), stored);
     EXPECT_EQ(
-        QString::fromStdString(settings->strings["LastUsedFolder"]), files.treePath(QStringLiteral("beta")));
+        frame.settings.strings.value(QStringLiteral("LastUsedFolder")), files.path(QStringLiteral("beta")));
 }
 
 TEST_F(SelectionViewTest, AddingAFavouriteWithAnExistingNameChangesNothing)
@@ -321,7 +318,7 @@ TEST_F(SelectionViewTest, FolderMenuNamesTheFolderAndLeavesDeleteOutForARoot)
     EXPECT_EQ(menuTexts(view->contextMenuFor(item(QStringLiteral("Alpha/Innen"))).get()),
         (QStringList { uiText(40013), uiText(40011, { QStringLiteral("Innen") }), "--", uiText(40031) }));
     TestFrame otherFrame;
-    CSelectionView rooted(otherFrame, settings, std::make_unique<ScriptedDialogs>(),
+    CSelectionView rooted(otherFrame, std::make_unique<ScriptedDialogs>(),
         { { QStringLiteral("/"), QStringLiteral("/") } }, nullptr);
     EXPECT_EQ(menuTexts(rooted.contextMenuFor(rooted.topLevelItem(0)).get()),
         (QStringList { uiText(40013), "--", uiText(40031) }));

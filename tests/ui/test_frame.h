@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/frame_services.h"
+#include "ui/map_settings.h"
+#include "upload/transfer_list.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -71,6 +73,9 @@ public:
         }
     }
     void closeSettings(bool) override { }
+    upload::TransferList& transferList() override { return transfers_; }
+    bool isOnTransferList(const QString&) const override { return false; }
+    SettingsAccess& settingsStore() override { return settings; }
     void associate() override { }
     void setHeadingHeight(int) override { }
     void updateCommands() override { }
@@ -86,8 +91,11 @@ public:
     int nextCalls = 0;
     int previousCalls = 0;
 
+    MapSettings settings;
+
 private:
     FrameState state_;
+    upload::TransferList transfers_;
 };
 
 } // namespace orvan::ui::testing
