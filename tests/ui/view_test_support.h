@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame_services.h"
+#include "frame_stores.h"
 
 #include <QColor>
 #include <QString>
@@ -53,6 +54,11 @@ public:
     void associate() override { }
     void setHeadingHeight(int height) override { headingHeights.push_back(height); }
     void updateCommands() override { }
+    upload::TransferList& transferList() override { return stores.transfers(); }
+    bool isOnTransferList(const QString& path) const override { return stores.holds(path); }
+    SettingsAccess& settingsStore() override { return stores.settings(); }
+
+    FrameStores stores;
 
     // Gives the folder's pictures to the state (as opening it would).
     void setPictures(const QStringList& pictures);
