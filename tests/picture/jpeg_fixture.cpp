@@ -80,6 +80,8 @@ std::vector<std::uint8_t> makeJpeg(const FixtureSpec& spec)
         info.comp_info[0].h_samp_factor = 1;
         info.comp_info[0].v_samp_factor = 1;
     }
+    if (spec.progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     for (const auto& [marker, payload] : spec.markers)
         jpeg_write_marker(&info, marker, payload.data(), static_cast<unsigned>(payload.size()));

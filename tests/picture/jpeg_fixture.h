@@ -23,6 +23,7 @@ struct FixtureSpec {
     bool subsample420 = true;
     bool jfif = true;
     int quality = 95;
+    bool progressive = false;
     // Markers written after the header, in order: marker code and payload.
     std::vector<std::pair<int, std::vector<std::uint8_t>>> markers {};
     // Colour of pixel (x, y); a smooth gradient by default.

@@ -228,6 +228,36 @@ TEST_F(PictureLoad, FileDateGoesThroughTheApplicationsFormatter)
         << picture.fileDateText();
 }
 
+TEST(JpegDecoder, RefusesProgressiveFilesWithEndlessScans)
+{
+    const std::vector<std::uint8_t> progressive
+        = test::makeJpeg({ .width = 64, .height = 64, .progressive = true });
+    // Repeat the last scan (from its SOS marker up to the end-of-image marker) many times.
+    std::size_t lastScan = 0;
+    for (std::size_t i = 0; i + 1 < progressive.size(); ++i) {
+        if (progressive[i] == 0xFF && progressive[i + 1] == 0xDA)
+            lastScan = i;
+    }
+    ASSERT_GT(lastScan, 0u);
+    const std::vector<std::uint8_t> scan(
+        progressive.begin() + static_cast<std::ptrdiff_t>(lastScan), progressive.end() - 2);
+    const auto decode = [](const std::vector<std::uint8_t>& bytes) {
+        SharedPixels spare;
+        return decodeJpeg(
+            bytes.data(), bytes.size(), [](unsigned, unsigned) { return DecoderSettings {}; }, spare);
+    };
+    ASSERT_TRUE(decode(progressive));
+
+    for (const int repeats : { 10, 600 }) {
+        SCOPED_TRACE(repeats);
+        std::vector<std::uint8_t> bytes(progressive.begin(), progressive.end() - 2);
+        for (int i = 0; i < repeats; ++i)
+            bytes.insert(bytes.end(), scan.begin(), scan.end());
+        bytes.insert(bytes.end(), { 0xFF, 0xD9 });
+        EXPECT_EQ(decode(bytes).has_value(), repeats < 100);
+    }
+}
+
 TEST(JpegDecoder, SmallestPictureStaysOnePixelAtAnEighth)
 {
     const std::vector<std::uint8_t> bytes = test::makeJpeg({ .width = 1, .height = 1 });
