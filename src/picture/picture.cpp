@@ -17,7 +17,6 @@
 #include <QRegion>
 #include <QScreen>
 #include <algorithm>
-#include <cstdio>
 
 namespace orvan::picture {
 

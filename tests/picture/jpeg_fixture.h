@@ -16,7 +16,7 @@ struct Rgb {
 };
 
 // How a test JPEG is made.
-struct FixtureSpec {
+struct FixtureShape {
     unsigned width = 16;
     unsigned height = 16;
     enum class Colour { Rgb, Grey, Cmyk } colour = Colour::Rgb;
@@ -30,7 +30,7 @@ struct FixtureSpec {
     std::function<Rgb(unsigned x, unsigned y)> pixel {};
 };
 
-std::vector<std::uint8_t> makeJpeg(const FixtureSpec& spec);
+std::vector<std::uint8_t> makeJpeg(const FixtureShape& shape);
 
 // An APP1 payload "Exif\0\0" + TIFF whose EXIF sub-directory states the pixel size as SHORTs.
 std::vector<std::uint8_t> exifPayload(bool littleEndian, unsigned pixelWidth, unsigned pixelHeight);

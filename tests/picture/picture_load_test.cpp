@@ -11,15 +11,15 @@
 namespace orvan::picture {
 namespace {
 
-using test::FixtureSpec;
+using test::FixtureShape;
 using test::Rgb;
 
 class PictureLoad : public testing::Test {
 protected:
-    std::string fixture(const std::string& name, const FixtureSpec& spec)
+    std::string fixture(const std::string& name, const FixtureShape& shape)
     {
         const std::string path = folder.file(name);
-        test::writeBytes(path, test::makeJpeg(spec));
+        test::writeBytes(path, test::makeJpeg(shape));
         return path;
     }
 
@@ -148,10 +148,10 @@ TEST_F(PictureLoad, ColourSpacesAllEndAsRgb)
 {
     const auto orange = [](unsigned, unsigned) { return Rgb { 240, 120, 20 }; };
     const struct {
-        FixtureSpec::Colour colour;
+        FixtureShape::Colour colour;
         bool greyResult;
-    } cases[] = { { FixtureSpec::Colour::Rgb, false }, { FixtureSpec::Colour::Grey, true },
-        { FixtureSpec::Colour::Cmyk, false } };
+    } cases[] = { { FixtureShape::Colour::Rgb, false }, { FixtureShape::Colour::Grey, true },
+        { FixtureShape::Colour::Cmyk, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.colour));
         const std::string path
