@@ -244,5 +244,25 @@ TEST_F(PictureDraw, FailuresDrawTheMarkInTheInverseColour)
     EXPECT_TRUE(markDrawn);
 }
 
+TEST_F(PictureDraw, ReadErrorWritesThePathInDarkRedOnWhite)
+{
+    QImage image = canvas(400, 60);
+    QPainter painter(&image);
+    Picture picture;
+    picture.setTarget(&painter);
+    picture.setRectangle(0, 0, 400, 60);
+    picture.show(folder.file("unlesbar.jpg"));
+    picture.drawReadError();
+    painter.end();
+    expectNear(image.pixel(399, 59), { 255, 255, 255 });
+    int darkRed = 0;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 5; x < 400; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            darkRed += qRed(pixel) > 60 && qRed(pixel) < 160 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+        }
+    EXPECT_GT(darkRed, 20);
+}
+
 } // namespace
 } // namespace orvan::picture
