@@ -1,11 +1,17 @@
+#include "app/application.h"
+#include "app/main_frame.h"
+#include "app/termination_signal.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral(" Orvan-Up"));
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Orvan-up 1.1"));
+    orvan::app::COrvanApp orvan;
+    if (!orvan.initInstance(QApplication::arguments().mid(1)))
+        return 0;
+    orvan::app::TerminationSignal termination;
+    QObject::connect(&termination, &orvan::app::TerminationSignal::requested, orvan.frame(), &QWidget::close);
+    return QApplication::exec();
 }

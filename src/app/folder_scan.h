@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvan::app {
+
+// Builds the picture list of a folder: every JPEG file (".jpg" or ".jpeg" in any case) as its
+// full path, exactly as the file system spells it, sorted by the lower-cased path. Used by the
+// main frame when a folder is opened and for folders dropped onto the picture view.
+class FolderScan {
+public:
+    // The folder itself only: hidden files, special files and folders are skipped.
+    static QStringList pictures(const QString& folder);
+    // Depth first through the subfolders; folders whose name begins with "." are skipped.
+    static QStringList picturesWithSubfolders(const QString& folder);
+
+    static bool isPictureName(const QString& fileName);
+    // Byte-wise by the lower-cased text (so "img10" sorts before "img2"); paths that differ only
+    // in case keep a fixed order.
+    static void sort(QStringList& paths);
+};
+
+} // namespace orvan::app

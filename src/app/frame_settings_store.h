@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/frame_state.h"
+
+#include <variant>
+#include <vector>
+
+namespace orvan::app {
+
+class RegistryKey;
+
+// Reads and writes the frame's settings values in their fixed order, with the corrections: a
+// value out of range is replaced by its default, and the default is written back at once.
+class FrameSettingsStore {
+public:
+    // The values the frame reads at construction, and the last picture index.
+    static void load(RegistryKey& key, ui::FrameSettings& settings, int& lastPictureIndex, int screenWidth);
+    struct StoredValue {
+        QString name;
+        std::variant<uint32_t, QString> value;
+    };
+    // The values the frame writes when its window goes, in the order they are written (before the
+    // transfer list file). A negative index becomes 0 and `transferListEmpty` empties
+    // FTPUploadFolder first, so no stale album is resumed; both corrections stay in `settings`.
+    static std::vector<StoredValue> valuesToSave(
+        ui::FrameSettings& settings, int& lastPictureIndex, bool transferListEmpty);
+    static void save(
+        RegistryKey& key, ui::FrameSettings& settings, int& lastPictureIndex, bool transferListEmpty);
+
+    // Gamma as the user types it ("2.555") to the stored gamma x 100; 100 when out of range or
+    // not a number.
+    static int gammaFromText(const QString& text);
+
+    static int correctedDelay(uint32_t stored);
+    static int correctedTreeWidth(uint32_t stored, int screenWidth);
+    static int correctedGamma(uint32_t stored);
+};
+
+} // namespace orvan::app

@@ -1,0 +1,931 @@
+#include "app/main_frame.h"
+
+#include "app/association.h"
+#include "app/command_ids.h"
+#include "app/command_table.h"
+#include "app/folder_scan.h"
+#include "app/frame_settings_store.h"
+#include "app/registry_key.h"
+#include "app/toolbar_icon.h"
+#include "app/transfer_list_path.h"
+#include "app/user_messages.h"
+#include "app/registry_value_store.h"
+#include "resources/strings.h"
+#include "ui/picture_pane.h"
+#include "ui/strip_pane.h"
+#include "ui/tree_pane.h"
+#include "upload/worker_event.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace orvan::app {
+
+namespace {
+
+constexpr int kStripCellHeight = ui::FrameState::kThumbnailHeight;
+constexpr auto kImageProperty = "toolImage";
+
+int primaryScreenWidth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int primaryScreenDepth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 24;
+}
+
+QString name(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent)
+{
+    loadSettings();
+    state_.treeShown = state_.settings.autoSelectionView;
+    state_.controlColour = primaryScreenDepth() > 8 ? 0xFFC993 : 0xC0C0C0;
+
+    createCommands();
+    createToolBar();
+    createClientArea();
+    placeByDefault();
+    applyStoredPlacement();
+
+    slideTimer_.setTimerType(Qt::CoarseTimer);
+    connect(&slideTimer_, &QTimer::timeout, this, [this] {
+        if (state_.hasPictures() && state_.count() > 1)
+            next();
+        else
+            stopSlideShow();
+    });
+    // Qt's page view needs no warm-up on a thread of its own; the transfer command becomes
+    // available as soon as the event loop runs.
+    QTimer::singleShot(0, this, &CMainFrame::setHtmlViewReady);
+    updateCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    slideTimer_.stop();
+    saveSettings();
+    // The views go while the frame is still whole: they save their own values through it.
+    std::unique_ptr<QWidget> clientArea(takeCentralWidget());
+    clientArea.reset();
+    views_ = ui::FrameViews {};
+    outer_ = inner_ = nullptr;
+}
+
+void CMainFrame::loadSettings()
+{
+    RegistryKey key;
+    key.open();
+    FrameSettingsStore::load(key, state_.settings, state_.currentIndex, primaryScreenWidth());
+    // A damaged list file keeps what could be read, without a message.
+    databasePath_ = transferListPath();
+    transfer_.Load(toFileBytes(databasePath_));
+    state_.settings.ftpUploadFolder = key.readString(name("FTPUploadFolder"));
+    transfer_.setAlbumFolder(state_.settings.ftpUploadFolder.toStdString());
+}
+
+bool CMainFrame::saveSettings()
+{
+    RegistryKey key;
+    key.open();
+    state_.settings.ftpUploadFolder = QString::fromStdString(transfer_.albumFolder());
+    FrameSettingsStore::save(key, state_.settings, state_.currentIndex, transfer_.empty());
+    bool listSaved = true;
+    const bool saveList = !onReadOnlyMedium(databasePath_);
+    if (saveList)
+        QDir().mkpath(QFileInfo(databasePath_).absolutePath());
+    if (saveList && !transfer_.Save(toFileBytes(databasePath_))) {
+        listSaved = false;
+        UserMessages::showError(this, databaseMessage(databasePath_));
+    }
+    if (!state_.fullScreen) {
+        const auto bytes = WindowPlacement::of(*this).toBytes();
+        key.writeBinary(name("WindowPlacement"), bytes.data(), WindowPlacement::kSize);
+    }
+    return listSaved;
+}
+
+QString CMainFrame::databaseMessage(const QString& path)
+{
+    QString text = QString::fromUtf8(resources::text(33013));
+    const qsizetype at = text.indexOf(QLatin1String("%s"));
+    if (at >= 0)
+        text.replace(at, 2, path);
+    return text;
+}
+
+void CMainFrame::placeByDefault()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    resize(area.width() * 4 / 5, area.height() * 4 / 5);
+    move(area.center() - rect().center());
+}
+
+bool CMainFrame::applyStoredPlacement()
+{
+    RegistryKey key;
+    key.open();
+    unsigned char bytes[WindowPlacement::kSize] = {};
+    if (!key.readBinary(name("WindowPlacement"), bytes, WindowPlacement::kSize))
+        return false;
+    const auto placement = WindowPlacement::fromBytes(bytes, WindowPlacement::kSize);
+    if (!placement)
+        return false;
+    placement->applyTo(*this);
+    return true;
+}
+
+void CMainFrame::createCommands()
+{
+    for (const CommandSpec& spec : commandTable()) {
+        auto* act = new QAction(this);
+        act->setData(spec.id);
+        act->setCheckable(spec.checkable);
+        act->setText(tooltipFor(spec.id, true).section(QLatin1Char('\n'), 0, 0));
+        act->setToolTip(tooltipFor(spec.id, state_.htmlViewReady));
+        act->setProperty(kImageProperty, spec.image);
+        if (spec.image >= 0)
+            act->setIcon(toolbarIcon(spec.image));
+        if (spec.shortcut[0] != '\0') {
+            act->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+            act->setShortcutContext(Qt::WindowShortcut);
+        }
+        connect(act, &QAction::triggered, this, [this, id = spec.id] { command(id); });
+        addAction(act);
+        actions_[spec.id] = act;
+    }
+}
+
+QAction* CMainFrame::action(int id) const
+{
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void CMainFrame::createToolBar()
+{
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(32, 32));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_->toggleViewAction()->setEnabled(false);
+    for (int id : toolbarLayout()) {
+        if (id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        toolBar_->addAction(action(id));
+        if (id == kCmdStartSlideShow) {
+            // The stop button takes the start button's place while the show runs.
+            toolBar_->addAction(action(kCmdStopSlideShow));
+        }
+    }
+    action(kCmdStopSlideShow)->setVisible(false);
+    for (QAction* act : toolBar_->actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(act)))
+            button->setFixedSize(42, 42);
+    }
+    if (auto* transferButton = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action(kCmdTransfer)))) {
+        auto* menu = new QMenu(transferButton);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            menu->clear();
+            if (state_.viewMode != ui::kModeDisplay && state_.viewMode != ui::kModeExif
+                && state_.viewMode != ui::kModeOverview)
+                return;
+            menu->addAction(action(kCmdAddAllToTransfer));
+            menu->addAction(action(kCmdRemoveAllFromTransfer));
+        });
+        transferButton->setMenu(menu);
+        transferButton->setPopupMode(QToolButton::MenuButtonPopup);
+        transferButton->setFixedSize(54, 42);
+    }
+    setToolImage(kCmdTree, state_.treeShown ? 5 : 4);
+}
+
+void CMainFrame::setToolImage(int id, int image)
+{
+    if (QAction* act = action(id)) {
+        act->setProperty(kImageProperty, image);
+        act->setIcon(toolbarIcon(image));
+    }
+}
+
+int CMainFrame::toolImage(int id) const
+{
+    const QAction* act = action(id);
+    return act ? act->property(kImageProperty).toInt() : -1;
+}
+
+void CMainFrame::createClientArea()
+{
+    outer_ = new QSplitter(Qt::Horizontal, this);
+    outer_->setObjectName(QStringLiteral("outerSplitter"));
+    outer_->setChildrenCollapsible(true);
+    // Written only when the user lets go of the divider.
+    outer_->setOpaqueResize(false);
+    inner_ = new QSplitter(Qt::Vertical, outer_);
+    inner_->setObjectName(QStringLiteral("innerSplitter"));
+    inner_->setChildrenCollapsible(true);
+    inner_->setFrameShape(QFrame::StyledPanel);
+
+    views_ = ui::createFrameViews(*this, std::make_shared<RegistryValueStore>(), this);
+    outer_->insertWidget(0, views_.treeWidget);
+    inner_->addWidget(views_.stripWidget);
+    inner_->addWidget(views_.pictureWidget);
+    outer_->setStretchFactor(0, 0);
+    outer_->setStretchFactor(1, 1);
+    inner_->setStretchFactor(0, 0);
+    inner_->setStretchFactor(1, 1);
+    setCentralWidget(outer_);
+
+    connect(outer_, &QSplitter::splitterMoved, this, [this](int position, int) {
+        if (!state_.treeShown || state_.fullScreen || position <= 0)
+            return;
+        state_.settings.selectionViewWidth = position;
+        RegistryKey key;
+        key.open();
+        key.writeNumber(name("SelectionViewWidth"), static_cast<uint32_t>(position));
+    });
+    applyLayout();
+}
+
+int CMainFrame::headingHeightForMode() const
+{
+    switch (state_.viewMode) {
+    case ui::kModeDisplay:
+    case ui::kModeExif:
+        return kStripCellHeight + 40;
+    case ui::kModeOverview:
+        return 25;
+    default:
+        return kStripCellHeight + 28;
+    }
+}
+
+void CMainFrame::setHeadingHeight(int height)
+{
+    headingHeight_ = std::max(0, height);
+    applyLayout();
+}
+
+void CMainFrame::applyLayout()
+{
+    if (!outer_)
+        return;
+    const int treeWidth = state_.treeShown && !state_.fullScreen ? state_.settings.selectionViewWidth : 0;
+    const int total = std::max(outer_->width(), treeWidth + 1);
+    outer_->setSizes({ treeWidth, total - treeWidth });
+    outer_->setHandleWidth(state_.treeShown && !state_.fullScreen ? 5 : 0);
+    const int heading = state_.fullScreen ? 0 : headingHeight_;
+    const int height = std::max(inner_->height(), heading + 1);
+    inner_->setSizes({ heading, height - heading });
+}
+
+int CMainFrame::treeColumnWidth() const
+{
+    return outer_->sizes().value(0);
+}
+
+int CMainFrame::headingRowHeight() const
+{
+    return inner_->sizes().value(0);
+}
+
+void CMainFrame::closeAllPanels()
+{
+    state_.transferShown = false;
+    state_.redEyeShown = false;
+    state_.renameShown = false;
+    state_.settingsShown = false;
+    state_.informationShown = false;
+    state_.exifShown = false;
+    state_.magnifierOn = false;
+}
+
+void CMainFrame::setViewMode(int mode)
+{
+    const int previous = state_.viewMode;
+    state_.viewMode = mode;
+    if (mode == ui::kModeDisplay || mode == ui::kModeOverview)
+        closeAllPanels();
+    views_.picture->deactivatePanel();
+    const bool betweenDisplayAndExif = (previous == ui::kModeDisplay && mode == ui::kModeExif)
+        || (previous == ui::kModeExif && mode == ui::kModeDisplay);
+    if (!betweenDisplayAndExif) {
+        views_.strip->leavePage();
+        views_.strip->setMode(mode);
+    }
+    state_.lastMode = mode;
+    views_.picture->activatePanel(mode);
+    if (state_.currentIndex >= state_.count() || state_.currentIndex < 0)
+        state_.currentIndex = 0;
+    views_.picture->showPicture(state_.currentPicture(), true);
+    headingHeight_ = headingHeightForMode();
+    applyLayout();
+    updateCommands();
+}
+
+void CMainFrame::openFolder(const QString& path, bool includeSubfolders)
+{
+    state_.pictures.clear();
+    state_.includeSubfolders = includeSubfolders;
+    state_.folderPath = path;
+    if (!path.isEmpty()) {
+        if (includeSubfolders) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            state_.pictures = FolderScan::picturesWithSubfolders(path);
+            QApplication::restoreOverrideCursor();
+        } else {
+            state_.pictures = FolderScan::pictures(path);
+        }
+    }
+    state_.pictureTexts = QStringList(state_.pictures.size(), QString());
+    state_.selectedPictures.clear();
+    if (state_.count() < 2 && state_.slideShowRunning)
+        stopSlideShow();
+    if (!state_.hasPictures()) {
+        setViewMode(ui::kModeStart);
+        showTree();
+    } else if (state_.settings.fullPageMode) {
+        setViewMode(ui::kModeOverview);
+    } else {
+        setViewMode(state_.exifShown ? ui::kModeExif : ui::kModeDisplay);
+    }
+}
+
+void CMainFrame::showSinglePicture(const QString& path)
+{
+    state_.pictures = QStringList { path };
+    state_.pictureTexts = QStringList(1, QString());
+    state_.currentIndex = 0;
+    setViewMode(ui::kModeDisplay);
+}
+
+void CMainFrame::refresh()
+{
+    state_.refreshRunning = true;
+    const QString folder = views_.tree->selectedFolder();
+    state_.currentIndex = 0;
+    views_.tree->rebuildAndSelect(folder);
+    openFolder(folder.isEmpty() ? state_.folderPath : folder, state_.includeSubfolders);
+    state_.refreshRunning = false;
+}
+
+void CMainFrame::showCurrent(bool forward)
+{
+    views_.picture->showPicture(state_.currentPicture(), forward);
+    updateCommands();
+}
+
+void CMainFrame::next()
+{
+    if (!state_.hasPictures())
+        return;
+    views_.strip->selectNext();
+    showCurrent(true);
+}
+
+void CMainFrame::previous()
+{
+    if (!state_.hasPictures())
+        return;
+    views_.strip->selectPrevious();
+    showCurrent(false);
+}
+
+void CMainFrame::showPictureAt(int index)
+{
+    if (index < 0 || index >= state_.count())
+        return;
+    state_.currentIndex = index;
+    showCurrent(true);
+}
+
+void CMainFrame::enterFullScreen()
+{
+    if (state_.fullScreen || state_.viewMode == ui::kModeExif)
+        return;
+    savedPlacement_ = WindowPlacement::of(*this);
+    placementSaved_ = true;
+    state_.fullScreen = true;
+    if (!state_.informationShown)
+        state_.insets = ui::Insets { 0, 7, 4 };
+    toolBar_->hide();
+    showFullScreen();
+    applyLayout();
+    updateCommands();
+}
+
+void CMainFrame::leaveFullScreen()
+{
+    if (state_.fullScreen) {
+        state_.fullScreen = false;
+        showNormal();
+        if (placementSaved_)
+            savedPlacement_.applyTo(*this);
+        toolBar_->show();
+    }
+    if (state_.treeShown)
+        showTree();
+    else
+        hideTree();
+}
+
+void CMainFrame::toggleFullScreen()
+{
+    if (state_.slideShowRunning || !state_.hasPictures())
+        return;
+    if (state_.fullScreen)
+        leaveFullScreen();
+    else
+        enterFullScreen();
+}
+
+void CMainFrame::hideTree()
+{
+    // Never leave the window without caption and toolbar while the flag says it is not full screen.
+    if (state_.fullScreen)
+        leaveFullScreen();
+    state_.insets = ui::Insets { 0, 7, 2 };
+    state_.treeShown = false;
+    state_.fullScreen = false;
+    setToolImage(kCmdTree, 4);
+    headingHeight_ = headingHeightForMode();
+    applyLayout();
+    updateCommands();
+}
+
+void CMainFrame::showTree()
+{
+    if (state_.fullScreen)
+        leaveFullScreen();
+    state_.insets = ui::Insets { 0, 2, 2 };
+    state_.treeShown = true;
+    state_.fullScreen = false;
+    setToolImage(kCmdTree, 5);
+    headingHeight_ = headingHeightForMode();
+    applyLayout();
+    updateCommands();
+}
+
+void CMainFrame::startSlideShow()
+{
+    if (state_.informationShown || state_.settingsShown || state_.count() < 2 || state_.slideShowRunning)
+        return;
+    setViewMode(ui::kModeDisplay);
+    enterFullScreen();
+    action(kCmdStartSlideShow)->setVisible(false);
+    action(kCmdStopSlideShow)->setVisible(true);
+    state_.slideShowRunning = true;
+    slideTimer_.start(state_.settings.autoShowDelay * 1000);
+    updateCommands();
+}
+
+void CMainFrame::stopSlideShow()
+{
+    if (!state_.slideShowRunning)
+        return;
+    leaveFullScreen();
+    action(kCmdStopSlideShow)->setVisible(false);
+    action(kCmdStartSlideShow)->setVisible(true);
+    state_.slideShowRunning = false;
+    slideTimer_.stop();
+    updateCommands();
+}
+
+void CMainFrame::keyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (views_.picture->panelKeyDown(key, modifiers))
+        return;
+    if (!state_.hasPictures())
+        return;
+    if (key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_F4)
+        return;
+    if (key == Qt::Key_Escape) {
+        if (state_.fullScreen)
+            leaveFullScreen();
+        return;
+    }
+    if (key == Qt::Key_R) {
+        views_.picture->rotateRight();
+        return;
+    }
+    if (key == Qt::Key_L) {
+        views_.picture->rotateLeft();
+        return;
+    }
+    if (state_.fullScreen) {
+        if (views_.picture->panelKeyDown(key, modifiers))
+            return;
+        const bool back = key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_PageDown
+            || key == Qt::Key_Backspace;
+        if (back)
+            previous();
+        else
+            next();
+        return;
+    }
+    views_.strip->takeFocus();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        showPictureAt(state_.currentIndex % state_.count());
+        break;
+    case Qt::Key_Home:
+        views_.strip->selectFirst();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        views_.strip->selectNext();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        views_.strip->selectPrevious();
+        break;
+    case Qt::Key_PageUp:
+        views_.strip->pageForward();
+        break;
+    case Qt::Key_PageDown:
+        views_.strip->pageBack();
+        break;
+    case Qt::Key_Backspace:
+        previous();
+        break;
+    default:
+        next();
+        break;
+    }
+    updateCommands();
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event)
+{
+    keyDown(event->key(), event->modifiers());
+}
+
+void CMainFrame::command(int id)
+{
+    switch (id) {
+    case kCmdStartSlideShow:
+        startSlideShow();
+        break;
+    case kCmdStopSlideShow:
+        stopSlideShow();
+        break;
+    case kCmdFullScreen:
+        toggleFullScreen();
+        break;
+    case kCmdNext:
+        next();
+        break;
+    case kCmdPrevious:
+        previous();
+        break;
+    case kCmdInformation:
+        toggleInformation();
+        break;
+    case kCmdSettings:
+        toggleSettings();
+        break;
+    case kCmdTree:
+        toggleTreeCommand();
+        break;
+    case kCmdExif:
+        toggleExif();
+        break;
+    case kCmdRefresh:
+        refresh();
+        break;
+    case kCmdRename:
+        toggleRename();
+        break;
+    case kCmdInformationMode:
+        stepInformationMode();
+        break;
+    case kCmdTransfer:
+        toggleTransfer();
+        break;
+    case kCmdOverview:
+        toggleOverview();
+        break;
+    case kCmdRedEye:
+        toggleRedEye();
+        break;
+    case kCmdAddToTransfer:
+        // A single picture cannot pass the limit: the command is disabled at 100.
+        addToTransferList(chosenPictures(), state_.viewMode == ui::kModeOverview);
+        break;
+    case kCmdAddAllToTransfer:
+        addToTransferList(state_.pictures, true);
+        break;
+    case kCmdRemoveAllFromTransfer:
+        clearTransferList();
+        break;
+    case kCmdRemoveFromTransfer:
+        removeFromTransferList(chosenPictures());
+        break;
+    default:
+        views_.picture->handleCommand(id);
+        break;
+    }
+    updateCommands();
+}
+
+void CMainFrame::toggleInformation()
+{
+    if (state_.informationShown) {
+        state_.informationShown = false;
+        setViewMode(state_.modeBeforeInformation);
+        return;
+    }
+    state_.modeBeforeInformation = state_.viewMode;
+    state_.informationShown = true;
+    setViewMode(ui::kModeInformation);
+}
+
+void CMainFrame::toggleSettings()
+{
+    if (state_.settingsShown) {
+        closeSettings(false);
+        return;
+    }
+    state_.modeBeforeSettings = state_.viewMode;
+    state_.folderBeforeSettings = views_.tree->selectedFolder();
+    state_.settingsShown = true;
+    setViewMode(ui::kModeSettings);
+}
+
+void CMainFrame::closeSettings(bool accepted)
+{
+    if (!state_.settingsShown)
+        return;
+    if (accepted)
+        views_.picture->applyPanel();
+    state_.settingsShown = false;
+    state_.ignoreTreeSelection = true;
+    views_.tree->selectFolder(state_.folderBeforeSettings);
+    state_.ignoreTreeSelection = false;
+    setViewMode(state_.modeBeforeSettings);
+}
+
+void CMainFrame::toggleTreeCommand()
+{
+    views_.picture->hidePopups();
+    if (state_.slideShowRunning || state_.fullScreen)
+        return;
+    if (state_.treeShown)
+        hideTree();
+    else
+        showTree();
+}
+
+void CMainFrame::toggleExif()
+{
+    if (state_.slideShowRunning || state_.fullScreen)
+        return;
+    if (state_.exifShown) {
+        state_.exifShown = false;
+        setViewMode(state_.modeBeforeExif);
+        return;
+    }
+    state_.modeBeforeExif = state_.viewMode;
+    state_.exifShown = true;
+    setViewMode(ui::kModeExif);
+}
+
+void CMainFrame::toggleRename()
+{
+    if (state_.renameShown) {
+        views_.picture->applyPanel();
+        state_.renameShown = false;
+        openFolder(state_.folderPath, state_.includeSubfolders);
+        return;
+    }
+    state_.modeBeforeRename = state_.viewMode;
+    state_.renameShown = true;
+    setViewMode(ui::kModeRename);
+}
+
+void CMainFrame::toggleTransfer()
+{
+    if (state_.transferShown) {
+        state_.transferShown = false;
+        setViewMode(state_.modeBeforeTransfer);
+        return;
+    }
+    state_.modeBeforeTransfer = state_.viewMode;
+    state_.transferShown = true;
+    setViewMode(ui::kModeTransfer);
+}
+
+void CMainFrame::toggleOverview()
+{
+    state_.settings.fullPageMode = !state_.settings.fullPageMode;
+    setViewMode(state_.settings.fullPageMode ? ui::kModeOverview : ui::kModeDisplay);
+}
+
+void CMainFrame::toggleRedEye()
+{
+    if (state_.redEyeShown) {
+        state_.redEyeShown = false;
+        setViewMode(state_.modeBeforeRedEye);
+        return;
+    }
+    state_.modeBeforeRedEye = state_.viewMode;
+    state_.redEyeShown = true;
+    setViewMode(ui::kModeRedEye);
+}
+
+void CMainFrame::stepInformationMode()
+{
+    if (!state_.hasPictures())
+        return;
+    state_.settings.exifInfoInPicture = (state_.settings.exifInfoInPicture + 1) % 3;
+    views_.picture->showPicture(state_.currentPicture(), true);
+}
+
+void CMainFrame::associate()
+{
+    Association::run(QCoreApplication::applicationFilePath(),
+        [this] { return UserMessages::interactive() && Association::askUser(this); });
+}
+
+bool CMainFrame::isOnTransferList(const QString& path) const
+{
+    return transfer_.IsMember(toFileBytes(path));
+}
+
+QStringList CMainFrame::chosenPictures() const
+{
+    if (state_.settings.fullPageMode && state_.viewMode == ui::kModeOverview)
+        return state_.selectedPictures;
+    const QString current = state_.currentPicture();
+    return current.isEmpty() ? QStringList() : QStringList { current };
+}
+
+upload::TransferListState CMainFrame::transferListState() const
+{
+    upload::TransferListState list;
+    list.members = transfer_.size();
+    list.picturesShown = state_.hasPictures();
+    list.specialMode = state_.viewMode != ui::kModeDisplay && state_.viewMode != ui::kModeOverview;
+    for (const QString& path : chosenPictures()) {
+        const bool member = isOnTransferList(path);
+        list.anyChosenMember = list.anyChosenMember || member;
+        list.anyChosenNotMember = list.anyChosenNotMember || !member;
+    }
+    list.anyFolderPictureNotMember = std::any_of(state_.pictures.cbegin(), state_.pictures.cend(),
+        [this](const QString& path) { return !isOnTransferList(path); });
+    return list;
+}
+
+void CMainFrame::addToTransferList(const QStringList& paths, bool tellLimit)
+{
+    std::vector<std::string> candidates;
+    for (const QString& path : paths)
+        candidates.push_back(toFileBytes(path));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const upload::TransferList::AddResult result = transfer_.Add(candidates);
+    transferListChanged();
+    QApplication::restoreOverrideCursor();
+    if (!result.accepted && tellLimit)
+        UserMessages::showError(this, QString::fromStdString(upload::TransferList::limitMessage(result)));
+}
+
+void CMainFrame::removeFromTransferList(const QStringList& paths)
+{
+    std::vector<std::string> gone;
+    for (const QString& path : paths)
+        gone.push_back(toFileBytes(path));
+    transfer_.Remove(gone);
+    transferListChanged();
+}
+
+void CMainFrame::clearTransferList()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    transfer_.Clear();
+    QApplication::restoreOverrideCursor();
+    transferListChanged();
+}
+
+// Thumbnails and the picture show the list's mark: draw them again.
+void CMainFrame::transferListChanged()
+{
+    views_.stripWidget->update();
+    views_.pictureWidget->update();
+    updateCommands();
+}
+
+void CMainFrame::updateCommands()
+{
+    const upload::TransferListState transfer = transferListState();
+    for (const auto& [id, act] : actions_) {
+        act->setEnabled(commandEnabled(id, state_, transfer));
+        if (act->isCheckable())
+            act->setChecked(commandChecked(id, state_));
+    }
+    action(kCmdTransfer)->setToolTip(tooltipFor(kCmdTransfer, state_.htmlViewReady));
+}
+
+void CMainFrame::setHtmlViewReady()
+{
+    state_.htmlViewReady = true;
+    updateCommands();
+}
+
+bool CMainFrame::handleWorkerEvent(QEvent* event)
+{
+    using upload::WorkerMessage;
+    const int type = event->type() - QEvent::User;
+    if (type < 0x8004 || type > 0x800B)
+        return false;
+    const auto* worker = dynamic_cast<const upload::WorkerEvent*>(event);
+    if (!worker)
+        return true;
+    switch (worker->message()) {
+    case WorkerMessage::ShowProgressDialog:
+        progress_ = std::make_unique<QMessageBox>(
+            QMessageBox::NoIcon, windowTitle(), worker->text(), QMessageBox::Ok, this);
+        progress_->setModal(false);
+        progress_->show();
+        break;
+    case WorkerMessage::CloseProgressDialog:
+        progress_.reset();
+        views_.pictureWidget->update();
+        break;
+    case WorkerMessage::TransferPanelText:
+    case WorkerMessage::TransferPanelPage:
+    case WorkerMessage::CurrentPicture:
+        views_.picture->transferPanelMessage(
+            static_cast<int>(worker->message()), worker->text(), worker->number());
+        break;
+    }
+    return true;
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() >= QEvent::User && handleWorkerEvent(event))
+        return true;
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (state_.uploadRunning) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    if (views_.picture)
+        views_.picture->hidePopups();
+    QMainWindow::resizeEvent(event);
+    applyLayout();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    if (views_.picture)
+        views_.picture->hidePopups();
+    QMainWindow::moveEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        state_.controlColour = primaryScreenDepth() > 8 ? 0xBE8080 : 0x808000;
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace orvan::app

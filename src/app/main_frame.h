@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/command_rules.h"
+#include "app/frame_settings_access.h"
+#include "app/window_placement.h"
+#include "ui/frame_services.h"
+#include "ui/view_factory.h"
+#include "upload/transfer_list.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+
+namespace orvan::app {
+
+// The program's only top-level window and the hub of its state. It owns the FrameState (picture
+// list of the open folder, current index, view mode, mode flags, settings values), lays out the
+// folder tree, heading strip and picture view in two splitters, carries the toolbar and the
+// commands, switches full screen, shows and hides the tree, runs the slide show and receives the
+// upload worker's messages.
+//
+// Views talk to it only through ui::FrameServices:
+//   state()                         picture list (exact paths, sorted), currentIndex, count(),
+//                                   hasPictures(), viewMode, flags, insets, settings values
+//   openFolder(path, withSubfolders), refresh()
+//   setViewMode(m), next(), previous(), showPictureAt(i)
+//   enter/leave/toggleFullScreen(), showTree(), hideTree(), start/stopSlideShow()
+//   keyDown(key, modifiers)         the frame's key handling for keys a view does not use
+//   command(id), closeSettings(accepted), associate(), setHeadingHeight(h), updateCommands()
+//   transferList(), isOnTransferList(path), settingsStore()
+// It loads its settings when constructed and saves them when destroyed.
+class CMainFrame : public QMainWindow, public ui::FrameServices {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // ui::FrameServices
+    const ui::FrameState& state() const override { return state_; }
+    ui::FrameState& mutableState() override { return state_; }
+    void setViewMode(int mode) override;
+    void openFolder(const QString& path, bool includeSubfolders) override;
+    void refresh() override;
+    void next() override;
+    void previous() override;
+    void showPictureAt(int index) override;
+    void enterFullScreen() override;
+    void leaveFullScreen() override;
+    void toggleFullScreen() override;
+    void showTree() override;
+    void hideTree() override;
+    void startSlideShow() override;
+    void stopSlideShow() override;
+    void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    void command(int id) override;
+    void closeSettings(bool accepted) override;
+    upload::TransferList& transferList() override { return transfer_; }
+    bool isOnTransferList(const QString& path) const override;
+    ui::SettingsAccess& settingsStore() override { return settingsAccess_; }
+    void associate() override;
+    void setHeadingHeight(int height) override;
+    void updateCommands() override;
+
+    // Start-up: show one picture given on the command line (view mode 1).
+    void showSinglePicture(const QString& path);
+    // Applies the placement stored under "WindowPlacement"; false when there is none.
+    bool applyStoredPlacement();
+    // Writes every value the frame saves at exit (also called by the destructor); false when the
+    // transfer list file could not be written (the user is told).
+    bool saveSettings();
+    // Message 33013 for the list file at `path`.
+    static QString databaseMessage(const QString& path);
+
+    // Set once the page view used by the transfer panel is ready (enables the transfer command).
+    void setHtmlViewReady();
+
+    QAction* action(int id) const;
+    // The toolbar image a command's button shows (-1: none).
+    int toolImage(int id) const;
+    QToolBar* toolBar() const { return toolBar_; }
+    const ui::FrameViews& views() const { return views_; }
+    // Current tree column and heading row sizes (for tests and the layout).
+    int treeColumnWidth() const;
+    int headingRowHeight() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    // A change of the system colours gives the program's controls their second colour.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void loadSettings();
+    // Four fifths of the screen, centred, until a stored placement says otherwise.
+    void placeByDefault();
+    void createCommands();
+    void createToolBar();
+    void createClientArea();
+    void applyLayout();
+    int headingHeightForMode() const;
+    void setToolImage(int command, int image);
+    void showTransferMenu();
+    upload::TransferListState transferListState() const;
+    // The current picture, or the selected thumbnails on the overview page.
+    QStringList chosenPictures() const;
+    void addToTransferList(const QStringList& paths, bool tellLimit);
+    void removeFromTransferList(const QStringList& paths);
+    void clearTransferList();
+    void transferListChanged();
+    bool handleWorkerEvent(QEvent* event);
+
+    void toggleInformation();
+    void toggleSettings();
+    void toggleTreeCommand();
+    void toggleExif();
+    void toggleRename();
+    void toggleTransfer();
+    void toggleOverview();
+    void toggleRedEye();
+    void stepInformationMode();
+    void showCurrent(bool forward);
+    void closeAllPanels();
+
+    ui::FrameState state_;
+    FrameSettingsAccess settingsAccess_;
+    upload::TransferList transfer_;
+    QString databasePath_;
+    WindowPlacement savedPlacement_;
+    bool placementSaved_ = false;
+
+    ui::FrameViews views_;
+    QSplitter* outer_ = nullptr;
+    QSplitter* inner_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    std::map<int, QAction*> actions_;
+    int headingHeight_ = 94;
+    QTimer slideTimer_;
+    // Declared last: goes before the window it is a child of.
+    std::unique_ptr<QMessageBox> progress_;
+};
+
+} // namespace orvan::app

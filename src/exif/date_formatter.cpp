@@ -1,0 +1,17 @@
+#include "exif/date_formatter.h"
+
+#include "exif/text_format.h"
+#include "resources/strings.h"
+
+namespace orvan::exif {
+
+std::string FormatDisplayDate(const DateTime& dateTime, const DateFormatter& formatter)
+{
+    const std::string date = formatter
+        ? formatter(dateTime)
+        : Format("%02d.%02d.%04d", dateTime.day, dateTime.month, dateTime.year);
+    const std::string time = Format("%02d:%02d", dateTime.hour, dateTime.minute);
+    return FillPattern(resources::text(32921), { date, time });
+}
+
+} // namespace orvan::exif

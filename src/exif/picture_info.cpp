@@ -1,0 +1,25 @@
+#include "exif/picture_info.h"
+
+#include "exif/exif_reader.h"
+
+#include <utility>
+
+namespace orvan::exif {
+
+PictureInfo MakePictureInfo(const ExifReader& reader, std::string filePath)
+{
+    PictureInfo info;
+    info.filePath = std::move(filePath);
+    info.shutterDenominator = reader.ShutterDenominator();
+    info.exposureTime = reader.ExposureTime();
+    info.aperture = reader.Aperture();
+    info.fNumber = reader.FNumber();
+    info.subjectDistance = reader.SubjectDistance();
+    info.dateText = reader.DateTaken().empty() ? reader.FileDate() : reader.DateTaken();
+    info.pixelWidth = reader.PixelWidth();
+    info.pixelHeight = reader.PixelHeight();
+    info.fileSize = reader.FileSize();
+    return info;
+}
+
+} // namespace orvan::exif

@@ -1,0 +1,30 @@
+#include "picture/jpeg_guard.h"
+
+namespace orvan::picture {
+
+namespace {
+
+extern "C" void returnToGuard(j_common_ptr library)
+{
+    // `manager` is the first member, so the library's error pointer is the guard itself.
+    std::longjmp(reinterpret_cast<JpegErrorGuard*>(library->err)->jump, 1);
+}
+
+} // namespace
+
+jpeg_error_mgr* installErrorGuard(JpegErrorGuard& guard)
+{
+    jpeg_std_error(&guard.manager);
+    guard.manager.error_exit = returnToGuard;
+    return &guard.manager;
+}
+
+bool runGuarded(JpegErrorGuard& guard, void (*step)(void* context), void* context)
+{
+    if (setjmp(guard.jump) != 0)
+        return false;
+    step(context);
+    return true;
+}
+
+} // namespace orvan::picture

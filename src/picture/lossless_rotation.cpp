@@ -1,0 +1,128 @@
+#include "picture/lossless_rotation.h"
+
+#include "picture/derived_name.h"
+#include "picture/exif_size_patch.h"
+#include "picture/file_bytes.h"
+#include "picture/jpeg_segments.h"
+#include "picture/output_file.h"
+
+#include <array>
+#include <memory>
+#include <turbojpeg.h>
+#include <vector>
+
+namespace orvan::picture {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 6> kExifPrefix { 'E', 'x', 'i', 'f', 0, 0 };
+constexpr std::array<std::uint8_t, 5> kJfifPrefix { 'J', 'F', 'I', 'F', 0 };
+constexpr std::uint8_t kApp0 = 0xE0;
+constexpr std::uint8_t kApp1 = 0xE1;
+
+struct HandleCloser {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+struct LibraryBufferFree {
+    void operator()(unsigned char* buffer) const { tjFree(buffer); }
+};
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+std::optional<PictureSize> headerSize(tjhandle handle, const std::uint8_t* data, std::size_t size)
+{
+    PictureSize picture;
+    int subsampling = 0;
+    int colourspace = 0;
+    if (tjDecompressHeader3(handle, data, static_cast<unsigned long>(size), &picture.width, &picture.height,
+            &subsampling, &colourspace)
+        != 0)
+        return std::nullopt;
+    return picture;
+}
+
+// Brings the EXIF blocks of the transformed file up to date: the library adapts only an EXIF
+// block that comes first, and writes its own JFIF header in front of a later one, which would no
+// longer be the first application marker.
+void adaptExif(std::vector<std::uint8_t>& file, PictureSize before, PictureSize after)
+{
+    const std::vector<JpegSegment> segments = headerSegments(file);
+    bool hasExif = false;
+    for (const JpegSegment& segment : segments) {
+        if (segment.marker != kApp1 || !segmentStartsWith(file, segment, kExifPrefix))
+            continue;
+        hasExif = true;
+        if (before.width != after.width || before.height != after.height)
+            patchExifPixelSize(std::span(file).subspan(segment.payload + kExifPrefix.size(),
+                                   segment.end - segment.payload - kExifPrefix.size()),
+                static_cast<unsigned>(after.width), static_cast<unsigned>(after.height));
+    }
+    // The library's own JFIF header is the first segment when it wrote one.
+    if (hasExif && !segments.empty() && segments.front().marker == kApp0
+        && segmentStartsWith(file, segments.front(), kJfifPrefix))
+        file.erase(file.begin() + static_cast<std::ptrdiff_t>(segments.front().start),
+            file.begin() + static_cast<std::ptrdiff_t>(segments.front().end));
+}
+
+bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    OutputFile output(path);
+    return output.stream() && std::fwrite(bytes.data(), 1, bytes.size(), output.stream()) == bytes.size()
+        && output.commit();
+}
+
+} // namespace
+
+LosslessTurn losslessTurnFor(int degrees)
+{
+    switch (((degrees % 360) + 360) % 360) {
+    case 90:
+        return LosslessTurn::Right;
+    case 180:
+        return LosslessTurn::Half;
+    case 270:
+        return LosslessTurn::Left;
+    default:
+        return LosslessTurn::None;
+    }
+}
+
+std::optional<std::string> saveLosslessRotation(const std::string& sourcePath, LosslessTurn turn)
+{
+    const auto source = readFileBytes(sourcePath);
+    if (!source)
+        return std::nullopt;
+    const std::unique_ptr<void, HandleCloser> handle(tjInitTransform());
+    if (!handle)
+        return std::nullopt;
+    const auto before = headerSize(handle.get(), source->data(), source->size());
+    if (!before)
+        return std::nullopt;
+
+    tjtransform request {};
+    request.op = static_cast<int>(turn);
+    request.options = TJXOPT_TRIM;
+    unsigned char* output = nullptr;
+    unsigned long outputSize = 0;
+    const int status = tjTransform(handle.get(), source->data(), static_cast<unsigned long>(source->size()),
+        1, &output, &outputSize, &request, 0);
+    const std::unique_ptr<unsigned char, LibraryBufferFree> owned(output);
+    if (status != 0 || !owned || outputSize == 0)
+        return std::nullopt;
+
+    std::vector<std::uint8_t> file(owned.get(), owned.get() + outputSize);
+    const auto after = headerSize(handle.get(), file.data(), file.size());
+    if (!after)
+        return std::nullopt;
+    adaptExif(file, *before, *after);
+
+    std::string outputPath = derivedName(sourcePath, "_rotate.jpg");
+    if (!writeFile(outputPath, file))
+        return std::nullopt;
+    return outputPath;
+}
+
+} // namespace orvan::picture

@@ -1,0 +1,35 @@
+#include "picture/thumbnail_picture.h"
+
+namespace orvan::picture {
+
+SharedPixels ThumbnailPicture::load()
+{
+    if (!path_.empty()) {
+        if (const auto thumbnail = embeddedThumbnail(path_)) {
+            formatFileDate();
+            // A damaged embedded thumbnail falls back to the picture itself.
+            if (SharedPixels decoded = decodeBlock(thumbnail->data(), thumbnail->size()))
+                return decoded;
+        }
+    }
+    return Picture::load();
+}
+
+void ThumbnailPicture::adjustDecoderParameters(DecoderSettings& settings)
+{
+    settings.fastIntegerTransform = true;
+    settings.fancyUpsampling = false;
+    settings.blockSmoothing = false;
+}
+
+SharedPixels ThumbnailPicture::reduce(unsigned numerator, unsigned denominator)
+{
+    return nearest(numerator, denominator);
+}
+
+void ThumbnailPicture::buildInformationTexts()
+{
+    texts_ = { tooltipText(path_, decodedWidth_, decodedHeight_, dateFormatter_), {} };
+}
+
+} // namespace orvan::picture
