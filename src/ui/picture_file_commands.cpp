@@ -46,6 +46,8 @@ PictureFileCommands::PictureFileCommands(FrameServices& frame, CSelectionView& t
 
 void PictureFileCommands::forget(const QString& picture)
 {
+    // Without a hook of its own the picture view at least empties its cache at its next show.
+    frame_.mutableState().reloadRequested = true;
     if (forget_)
         forget_(picture);
 }

@@ -3,6 +3,8 @@
 #include "ui/box_dialogs.h"
 #include "ui/c_photo_view.h"
 #include "ui/c_pre_view.h"
+#include "ui/frame_state.h"
+#include "ui/rename_mode_panel.h"
 #include "ui/selection_view.h"
 
 namespace orvan::ui {
@@ -21,6 +23,8 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
     views.pictureWidget = picture;
     views.picture = picture;
     picture->setFolderDropTarget(tree);
+    picture->replacePanel(
+        kModeRename, std::make_unique<RenameModePanel>(*picture, frame, tree->fileCommands()));
     return views;
 }
 

@@ -1,10 +1,14 @@
+#include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/registry_key.h"
+#include "ui/rename_panel.h"
 #include "ui/selection_view.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +82,25 @@ TEST_F(TreeInFrameTest, ArrowKeysInTheTreeMoveThroughThePictures)
     EXPECT_EQ(frame->state().currentIndex, 1);
     EXPECT_EQ(tree()->currentItem(), selected);
     EXPECT_EQ(tree()->selectedFolder(), pictures.path());
+}
+
+// The rename panel in the real picture view: the picture gets its new name and stays current.
+TEST_F(TreeInFrameTest, RenamePanelRenamesThroughTheWindow)
+{
+    tree()->selectFolder(pictures.path());
+    frame->showPictureAt(1);
+    frame->command(orvan::app::kCmdRename);
+    ASSERT_EQ(frame->state().viewMode, orvan::ui::kModeRename);
+    auto* panel = frame->views().pictureWidget->findChild<orvan::ui::RenamePanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+
+    panel->newNameField()->setText(QStringLiteral("Urlaub"));
+    QTest::mouseClick(panel->renameButton(), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(pictures.filePath("b.jpg")));
+    EXPECT_EQ(frame->state().currentPicture(), pictures.filePath("Urlaub.jpg"));
+    EXPECT_EQ(frame->state().viewMode, orvan::ui::kModeDisplay);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 // The tree stores the last folder; start-up selects it in the tree and opens it.
