@@ -212,14 +212,17 @@ void CMainFrame::createToolBar()
     }
     if (auto* transferButton = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action(kCmdTransfer)))) {
         auto* menu = new QMenu(transferButton);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            menu->clear();
-            if (state_.viewMode != ui::kModeDisplay && state_.viewMode != ui::kModeExif
-                && state_.viewMode != ui::kModeOverview)
+        menu->addAction(action(kCmdAddAllToTransfer));
+        menu->addAction(action(kCmdRemoveAllFromTransfer));
+        // The whole-folder entries are offered only where the folder's pictures are on screen.
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            const int mode = state_.viewMode;
+            if (mode == ui::kModeDisplay || mode == ui::kModeExif || mode == ui::kModeOverview)
                 return;
-            menu->addAction(action(kCmdAddAllToTransfer));
-            menu->addAction(action(kCmdRemoveAllFromTransfer));
+            action(kCmdAddAllToTransfer)->setEnabled(false);
+            action(kCmdRemoveAllFromTransfer)->setEnabled(false);
         });
+        connect(menu, &QMenu::aboutToHide, this, &CMainFrame::updateCommands);
         transferButton->setMenu(menu);
         transferButton->setPopupMode(QToolButton::MenuButtonPopup);
         transferButton->setFixedSize(54, 42);
@@ -468,26 +471,23 @@ void CMainFrame::toggleFullScreen()
 
 void CMainFrame::hideTree()
 {
-    // Never leave the window without caption and toolbar while the flag says it is not full screen.
-    if (state_.fullScreen)
-        leaveFullScreen();
-    state_.insets = ui::Insets { 0, 7, 2 };
-    state_.treeShown = false;
-    state_.fullScreen = false;
-    setToolImage(kCmdTree, 4);
-    headingHeight_ = headingHeightForMode();
-    applyLayout();
-    updateCommands();
+    setTreeShown(false);
 }
 
 void CMainFrame::showTree()
 {
+    setTreeShown(true);
+}
+
+void CMainFrame::setTreeShown(bool shown)
+{
+    // Never leave the window without caption and toolbar while the flag says it is not full screen.
     if (state_.fullScreen)
         leaveFullScreen();
-    state_.insets = ui::Insets { 0, 2, 2 };
-    state_.treeShown = true;
+    state_.insets = ui::Insets { 0, shown ? 2 : 7, 2 };
+    state_.treeShown = shown;
     state_.fullScreen = false;
-    setToolImage(kCmdTree, 5);
+    setToolImage(kCmdTree, shown ? 5 : 4);
     headingHeight_ = headingHeightForMode();
     applyLayout();
     updateCommands();
@@ -607,7 +607,8 @@ void CMainFrame::command(int id)
         previous();
         break;
     case kCmdInformation:
-        toggleInformation();
+        togglePanel(
+            &ui::FrameState::informationShown, &ui::FrameState::modeBeforeInformation, ui::kModeInformation);
         break;
     case kCmdSettings:
         toggleSettings();
@@ -628,13 +629,13 @@ void CMainFrame::command(int id)
         stepInformationMode();
         break;
     case kCmdTransfer:
-        toggleTransfer();
+        togglePanel(&ui::FrameState::transferShown, &ui::FrameState::modeBeforeTransfer, ui::kModeTransfer);
         break;
     case kCmdOverview:
         toggleOverview();
         break;
     case kCmdRedEye:
-        toggleRedEye();
+        togglePanel(&ui::FrameState::redEyeShown, &ui::FrameState::modeBeforeRedEye, ui::kModeRedEye);
         break;
     case kCmdAddToTransfer:
         // A single picture cannot pass the limit: the command is disabled at 100.
@@ -656,16 +657,16 @@ void CMainFrame::command(int id)
     updateCommands();
 }
 
-void CMainFrame::toggleInformation()
+void CMainFrame::togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode)
 {
-    if (state_.informationShown) {
-        state_.informationShown = false;
-        setViewMode(state_.modeBeforeInformation);
+    if (state_.*shown) {
+        state_.*shown = false;
+        setViewMode(state_.*modeBefore);
         return;
     }
-    state_.modeBeforeInformation = state_.viewMode;
-    state_.informationShown = true;
-    setViewMode(ui::kModeInformation);
+    state_.*modeBefore = state_.viewMode;
+    state_.*shown = true;
+    setViewMode(mode);
 }
 
 void CMainFrame::toggleSettings()
@@ -708,14 +709,7 @@ void CMainFrame::toggleExif()
 {
     if (state_.slideShowRunning || state_.fullScreen)
         return;
-    if (state_.exifShown) {
-        state_.exifShown = false;
-        setViewMode(state_.modeBeforeExif);
-        return;
-    }
-    state_.modeBeforeExif = state_.viewMode;
-    state_.exifShown = true;
-    setViewMode(ui::kModeExif);
+    togglePanel(&ui::FrameState::exifShown, &ui::FrameState::modeBeforeExif, ui::kModeExif);
 }
 
 void CMainFrame::toggleRename()
@@ -731,34 +725,10 @@ void CMainFrame::toggleRename()
     setViewMode(ui::kModeRename);
 }
 
-void CMainFrame::toggleTransfer()
-{
-    if (state_.transferShown) {
-        state_.transferShown = false;
-        setViewMode(state_.modeBeforeTransfer);
-        return;
-    }
-    state_.modeBeforeTransfer = state_.viewMode;
-    state_.transferShown = true;
-    setViewMode(ui::kModeTransfer);
-}
-
 void CMainFrame::toggleOverview()
 {
     state_.settings.fullPageMode = !state_.settings.fullPageMode;
     setViewMode(state_.settings.fullPageMode ? ui::kModeOverview : ui::kModeDisplay);
-}
-
-void CMainFrame::toggleRedEye()
-{
-    if (state_.redEyeShown) {
-        state_.redEyeShown = false;
-        setViewMode(state_.modeBeforeRedEye);
-        return;
-    }
-    state_.modeBeforeRedEye = state_.viewMode;
-    state_.redEyeShown = true;
-    setViewMode(ui::kModeRedEye);
 }
 
 void CMainFrame::stepInformationMode()

@@ -120,14 +120,14 @@ private:
     void transferListChanged();
     bool handleWorkerEvent(QEvent* event);
 
-    void toggleInformation();
+    // Shows the panel of `mode`, remembering the mode to return to, or closes it again.
+    void togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode);
+    void setTreeShown(bool shown);
     void toggleSettings();
     void toggleTreeCommand();
     void toggleExif();
     void toggleRename();
-    void toggleTransfer();
     void toggleOverview();
-    void toggleRedEye();
     void stepInformationMode();
     void showCurrent(bool forward);
     void closeAllPanels();
