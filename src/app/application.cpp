@@ -116,6 +116,9 @@ void COrvanApp::openStartFolder(const QString& folder)
 {
     ui::FrameState& state = frame_->mutableState();
     state.ignoreTreeSelection = true;
+    // The remembered picture index belongs to the last used folder only.
+    if (folder != state.lastUsedFolder)
+        state.currentIndex = 0;
     if (!folder.isEmpty()) {
         frame_->views().tree->rebuildAndSelect(folder);
         frame_->openFolder(folder, false);

@@ -194,6 +194,9 @@ void CMainFrame::createToolBar()
     toolBar_->setIconSize(QSize(32, 32));
     toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolBar_->toggleViewAction()->setEnabled(false);
+    // The toolbar's tips: dark blue on light yellow with narrow margins.
+    toolBar_->setStyleSheet(QStringLiteral("QToolTip { color: #000080; background-color: #FFFFB0; "
+                                           "border: 1px solid #000080; padding: 2px; }"));
     for (int id : toolbarLayout()) {
         if (id == 0) {
             toolBar_->addSeparator();

@@ -119,6 +119,20 @@ TEST_F(StartupTest, AFolderArgumentOpensThatFolderAndIsRememberedAtExit)
         other_);
 }
 
+TEST_F(StartupTest, RememberedPictureIndexAppliesToTheLastFolderOnly)
+{
+    RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey))
+        .writeNumber(QStringLiteral("LastPictureIndex"), 2);
+    {
+        COrvanApp app;
+        ASSERT_TRUE(app.initInstance({}));
+        EXPECT_EQ(app.frame()->state().currentIndex, 2);
+    }
+    COrvanApp app;
+    ASSERT_TRUE(app.initInstance({ other_ }));
+    EXPECT_EQ(app.frame()->state().currentIndex, 0);
+}
+
 TEST_F(StartupTest, SplashUnlessAskedNotTo)
 {
     const struct {
