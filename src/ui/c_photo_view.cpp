@@ -1,0 +1,259 @@
+#include "ui/c_photo_view.h"
+
+#include "ui/c_pre_view.h"
+#include "ui/dropped_files.h"
+#include "ui/frame_services.h"
+#include "ui/picture_display_panel.h"
+#include "ui/placeholder_panel.h"
+#include "ui/start_panel.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+namespace orvan::ui {
+
+namespace {
+
+constexpr int kStopSlideShowButton = 40193;
+constexpr int kNormalViewButton = 40182;
+constexpr int kAssociate = 40194;
+
+// Headings of the panels that other parts of the program fill in, by view mode from 2 on.
+constexpr int kPlaceholderHeadings[] = { 32802, 32802, 32802, 32782, 40009, 33023, 32908, 32993, 40156 };
+
+} // namespace
+
+CPhotoView::CPhotoView(FrameServices& frame, QWidget* parent)
+    : QWidget(parent)
+    , frame_(frame)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(0, 0);
+
+    panels_.push_back(std::make_unique<StartPanel>(*this, frame_));
+    auto display = std::make_unique<PictureDisplayPanel>(*this, frame_);
+    display_ = display.get();
+    panels_.push_back(std::move(display));
+    for (const int heading : kPlaceholderHeadings)
+        panels_.push_back(std::make_unique<PlaceholderPanel>(*this, frame_, heading));
+    current_ = panels_.front().get();
+}
+
+CPhotoView::~CPhotoView() = default;
+
+void CPhotoView::replacePanel(int mode, std::unique_ptr<PicturePanel> panel)
+{
+    if (mode <= kModeDisplay || mode >= kPanelCount || !panel)
+        return;
+    auto& slot = panels_[static_cast<std::size_t>(mode)];
+    if (current_ == slot.get())
+        current_ = panel.get();
+    slot = std::move(panel);
+}
+
+void CPhotoView::deactivatePanel()
+{
+    current_->deactivate();
+}
+
+void CPhotoView::activatePanel(int mode)
+{
+    const bool known = mode >= 0 && mode < kPanelCount;
+    current_ = panels_[static_cast<std::size_t>(known ? mode : kModeStart)].get();
+    current_->activate();
+}
+
+void CPhotoView::showPicture(const QString& path, bool)
+{
+    current_->show(path);
+}
+
+bool CPhotoView::panelKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    return current_->keyDown(key, modifiers);
+}
+
+void CPhotoView::rotateRight()
+{
+    current_->rotateRight();
+}
+
+void CPhotoView::rotateLeft()
+{
+    current_->rotateLeft();
+}
+
+void CPhotoView::applyPanel()
+{
+    current_->apply();
+}
+
+bool CPhotoView::handleCommand(int command)
+{
+    switch (command) {
+    case 40020:
+        current_->rotateRight();
+        return true;
+    case 40021:
+        current_->rotateLeft();
+        return true;
+    case 40195:
+        current_->saveTransformed();
+        return true;
+    case kStopSlideShowButton:
+    case kNormalViewButton:
+        frame_.stopSlideShow();
+        frame_.leaveFullScreen();
+        return true;
+    case kAssociate:
+        frame_.associate();
+        return true;
+    default:
+        if (display_->magnifierCommand(command))
+            return true;
+        return current_->command(command);
+    }
+}
+
+void CPhotoView::transferPanelMessage(int, const QString&, int)
+{
+}
+
+void CPhotoView::dropPaths(const QStringList& paths)
+{
+    FrameState& state = frame_.mutableState();
+    state.pictures = droppedPictureList(paths);
+    state.pictureTexts = QStringList(state.pictures.size(), QString());
+    state.currentIndex = 0;
+    frame_.stopSlideShow();
+    if (state.settings.fullPageMode)
+        frame_.setViewMode(kModeOverview);
+    else
+        frame_.setViewMode(state.exifShown ? kModeExif : kModeDisplay);
+}
+
+void CPhotoView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (surface_.isNull())
+        return;
+    painter.drawImage(event->rect(), surface_, event->rect());
+}
+
+void CPhotoView::resizeEvent(QResizeEvent*)
+{
+    if (width() <= 0 || height() <= 0) {
+        surface_ = QImage();
+        return;
+    }
+    surface_ = QImage(size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&surface_);
+        if (!current_->eraseBackground(painter, rect()))
+            painter.fillRect(rect(), Qt::white);
+    }
+    current_->show(frame_.state().currentPicture());
+}
+
+QWidget* CPhotoView::widgetUnder(const QPointF& globalPosition)
+{
+    QWidget* under = QApplication::widgetAt(globalPosition.toPoint());
+    return under ? under : this;
+}
+
+void CPhotoView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    switch (event->button()) {
+    case Qt::LeftButton:
+        current_->leftButtonDown(widgetUnder(event->globalPosition()), event->modifiers(), at.x(), at.y());
+        break;
+    case Qt::RightButton:
+        current_->rightButtonDown(event->modifiers(), at.x(), at.y());
+        break;
+    case Qt::MiddleButton:
+        if (frame_.state().hasPictures())
+            frame_.previous();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPhotoView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    QWidget* under = widgetUnder(event->globalPosition());
+    current_->mouseMove(under, event->modifiers(), at.x(), at.y());
+    if (!current_->setCursor(under, at.x(), at.y()))
+        unsetCursor();
+}
+
+void CPhotoView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    current_->leftButtonUp(widgetUnder(event->globalPosition()), event->modifiers(), at.x(), at.y());
+}
+
+void CPhotoView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    current_->leftDoubleClick(event->modifiers(), at.x(), at.y());
+}
+
+void CPhotoView::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return;
+    if (frame_.state().magnifierOn) {
+        display_->magnifierCommand(delta > 0 ? 40082 : 40083);
+        return;
+    }
+    if (frame_.state().fullScreen || !strip_)
+        return;
+    // Only the strip's selection moves; Enter shows the picture.
+    if (delta > 0)
+        strip_->selectNext();
+    else
+        strip_->selectPrevious();
+    frame_.updateCommands();
+}
+
+void CPhotoView::keyPressEvent(QKeyEvent* event)
+{
+    frame_.keyDown(event->key(), event->modifiers());
+}
+
+void CPhotoView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CPhotoView::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.push_back(url.toLocalFile());
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    dropPaths(paths);
+}
+
+} // namespace orvan::ui

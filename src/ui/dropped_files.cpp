@@ -1,0 +1,21 @@
+#include "ui/dropped_files.h"
+
+#include "app/folder_scan.h"
+
+#include <QFileInfo>
+
+namespace orvan::ui {
+
+QStringList droppedPictureList(const QStringList& paths)
+{
+    QStringList pictures;
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isDir())
+            pictures += app::FolderScan::pictures(path);
+        else
+            pictures.push_back(path);
+    }
+    return pictures;
+}
+
+} // namespace orvan::ui

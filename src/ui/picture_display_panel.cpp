@@ -1,0 +1,612 @@
+#include "ui/picture_display_panel.h"
+
+#include "picture/derived_name.h"
+#include "resources/artwork.h"
+#include "ui/c_photo_view.h"
+#include "ui/c_pre_view.h"
+#include "ui/colour_ref.h"
+#include "ui/dib_drawing.h"
+#include "ui/external_editor.h"
+#include "ui/film_strip_page.h"
+#include "ui/folder_drop_target.h"
+#include "ui/frame_services.h"
+#include "ui/transfer_menu.h"
+#include "ui/ui_text.h"
+#include "ui/view_background.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+
+#include <cstdlib>
+
+namespace orvan::ui {
+
+namespace {
+
+constexpr int kMagnifierToggle = 40081;
+constexpr int kZoomIn = 40082;
+constexpr int kZoomOut = 40083;
+constexpr int kMoveDown = 40084;
+constexpr int kMoveUp = 40085;
+constexpr int kMoveRight = 40086;
+constexpr int kMoveLeft = 40087;
+
+constexpr int kCursorNoDrop = 106;
+constexpr int kCursorMove = 146;
+constexpr int kCursorCopy = 153;
+constexpr int kCursorHand = 174;
+constexpr int kCursorGrab = 220;
+constexpr int kCursorNavigator = 229;
+
+constexpr int kTreeEdge = 20;
+constexpr int kLineRise = 16;
+constexpr int kRandomRange = 32768;
+
+// The wait cursor for the time a picture is loaded.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QFont informationFont()
+{
+    // The picture writes its information text in the bold 12-pixel face.
+    QFont font = faceFont(12);
+    font.setBold(true);
+    return font;
+}
+
+// The line under a picture in the window: "3/20 : /path/of/picture.jpg".
+QString positionLine(int index, int count, const QString& path)
+{
+    return QStringLiteral("%1/%2 : ").arg(index + 1).arg(count) + path;
+}
+
+} // namespace
+
+PictureDisplayPanel::PictureDisplayPanel(CPhotoView& view, FrameServices& frame)
+    : PicturePanel(view, frame)
+    , largeFont_(faceFont(20))
+    , lineFont_(faceFont(14))
+{
+    fullSize_.setCacheCapacity(1);
+}
+
+PictureDisplayPanel::~PictureDisplayPanel() = default;
+
+std::uint32_t PictureDisplayPanel::background() const
+{
+    return pictureBackground(frame_.state());
+}
+
+QRect PictureDisplayPanel::computeDrawingRect() const
+{
+    const Insets& insets = frame_.state().insets;
+    const QRect client = view_.rect();
+    return QRect(client.left() + insets.left, client.top(),
+        std::max(0, client.width() - insets.left - insets.right),
+        std::max(0, client.height() - insets.bottom));
+}
+
+void PictureDisplayPanel::showNext()
+{
+    show(frame_.state().currentPicture());
+}
+
+void PictureDisplayPanel::showPrevious()
+{
+    show(frame_.state().currentPicture());
+}
+
+void PictureDisplayPanel::reserved()
+{
+    showPrevious();
+}
+
+void PictureDisplayPanel::show(const QString& path)
+{
+    const FrameState& state = frame_.state();
+    if (!state.hasPictures() || view_.surface().isNull())
+        return;
+    transition_.finish();
+    if (state.magnifierOn) {
+        path_ = path;
+        drawMagnified();
+        return;
+    }
+    WaitCursor wait;
+    drawn_ = false;
+    path_ = path;
+    drawing_ = computeDrawingRect();
+    if (path.isEmpty()) {
+        QPainter painter(&view_.surface());
+        painter.fillRect(view_.surface().rect(), colourOf(background()));
+        drawn_ = true;
+        removeOverlay();
+        view_.update();
+        return;
+    }
+    QImage composed(drawing_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    {
+        QPainter painter(&composed);
+        composePicture(painter, path);
+    }
+    present(std::move(composed), state.slideShowRunning && picture_.loaded());
+    drawn_ = true;
+}
+
+void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
+{
+    FrameState& state = frame_.mutableState();
+    const FrameSettings& settings = state.settings;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : drawing_.size();
+    painter.fillRect(QRect(QPoint(0, 0), drawing_.size()), colourOf(background()));
+    picture_.setTarget(&painter);
+    picture_.setGamma(settings.monitorGamma);
+    picture_.setBackground(background());
+    picture_.setReductionTarget(
+        static_cast<unsigned>(screenSize.width()), static_cast<unsigned>(screenSize.height()));
+    picture_.setReduceWhenDecoding(true);
+    picture_.setRectangle(0, 0, drawing_.width(), drawing_.height());
+    if (state.fullScreen)
+        panorama_.reset();
+    picture_.setFittingOffForPanoramas(state.fullScreen);
+    const bool smooth = settings.highQualityForPreview || state.smoothing;
+    picture_.setSmoothing(smooth, smooth);
+    if (state.reloadRequested) {
+        state.reloadRequested = false;
+        picture_.clearCaches();
+    }
+    picture_.setOverlayMode(settings.exifInfoInPicture);
+    picture_.show(path.toStdString());
+    picture_.setTarget(nullptr);
+    measureInformationBlock();
+    panorama_.setSizes(static_cast<int>(picture_.width()), static_cast<int>(picture_.height()),
+        drawing_.width(), drawing_.height());
+
+    if (!state.fullScreen) {
+        const QColor ink = qGray(colourOf(background()).rgb()) < 128 ? Qt::white : Qt::black;
+        painter.setFont(lineFont_);
+        painter.setPen(ink);
+        painter.drawText(QPoint(0, drawing_.height() - kLineRise + QFontMetrics(lineFont_).ascent()),
+            positionLine(state.currentIndex, state.count(), path));
+    }
+    placeOverlay(painter,
+        OverlayRow::buttons({ state.fullScreen, state.slideShowRunning, false, picture_.rotation() },
+            QRect(QPoint(0, 0), drawing_.size())));
+}
+
+void PictureDisplayPanel::measureInformationBlock()
+{
+    const int mode = frame_.state().settings.exifInfoInPicture;
+    if (mode == 0 || !picture_.loaded()) {
+        informationBlock_ = {};
+        return;
+    }
+    const picture::InformationTexts& texts = picture_.informationTexts();
+    const QStringList lines
+        = QString::fromStdString(mode == 1 ? texts.first : texts.second).split(QLatin1Char('\n'));
+    const QFontMetrics metrics(informationFont());
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    informationBlock_ = QSize(width + 4, metrics.height() * static_cast<int>(lines.size()));
+}
+
+void PictureDisplayPanel::placeOverlay(QPainter& painter, const std::vector<OverlayButton>& row)
+{
+    removeOverlay();
+    row_ = row;
+    for (const OverlayButton& entry : row_) {
+        const QImage image = resources::image(entry.bitmap);
+        painter.drawImage(
+            entry.frame.topLeft() + QPoint(OverlayRow::kImageInset, OverlayRow::kImageInset), image);
+        auto button = std::make_unique<QToolButton>(&view_);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(OverlayRow::kButtonWidth, OverlayRow::kButtonHeight);
+        button->setIcon(QIcon(QPixmap::fromImage(image)));
+        button->setIconSize(image.size());
+        button->setToolTip(commandTip(entry.command));
+        button->move(entry.frame.topLeft() + drawing_.topLeft());
+        const int command = entry.command;
+        // Queued: the command may show the picture again, which replaces this very button.
+        QObject::connect(
+            button.get(), &QToolButton::clicked, &view_, [this, command] { frame_.command(command); },
+            Qt::QueuedConnection);
+        button->show();
+        buttons_.push_back(std::move(button));
+    }
+}
+
+void PictureDisplayPanel::removeOverlay()
+{
+    buttons_.clear();
+    row_.clear();
+}
+
+std::vector<int> PictureDisplayPanel::overlayCommands() const
+{
+    std::vector<int> commands;
+    for (const OverlayButton& entry : row_)
+        commands.push_back(entry.command);
+    return commands;
+}
+
+QToolButton* PictureDisplayPanel::overlayButton(int command) const
+{
+    for (std::size_t i = 0; i < row_.size() && i < buttons_.size(); ++i) {
+        if (row_[i].command == command)
+            return buttons_[i].get();
+    }
+    return nullptr;
+}
+
+void PictureDisplayPanel::present(QImage composed, bool withTransition)
+{
+    if (withTransition) {
+        const int random = std::rand() % kRandomRange;
+        auto steps = transitionSteps(transitionFor(random), composed.width(), composed.height(),
+            [] { return std::rand() % kRandomRange; });
+        transition_.start(std::move(steps), std::move(composed), view_.surface(), drawing_.topLeft(), view_);
+        return;
+    }
+    QPainter painter(&view_.surface());
+    painter.drawImage(drawing_.topLeft(), composed);
+    view_.update();
+}
+
+void PictureDisplayPanel::deactivate()
+{
+    transition_.finish();
+    removeOverlay();
+    dragging_ = false;
+}
+
+// --- Turning and saving.
+
+void PictureDisplayPanel::rotateRight()
+{
+    if (!picture_.loaded() || frame_.state().magnifierOn)
+        return;
+    picture_.rotateRight();
+    show(path_);
+}
+
+void PictureDisplayPanel::rotateLeft()
+{
+    if (!picture_.loaded() || frame_.state().magnifierOn)
+        return;
+    picture_.rotateLeft();
+    show(path_);
+}
+
+void PictureDisplayPanel::saveTransformed()
+{
+    if (!picture_.loaded() || path_.isEmpty())
+        return;
+    const picture::LosslessTurn turn = picture::losslessTurnFor(picture_.rotation());
+    if (turn == picture::LosslessTurn::None)
+        return;
+    const std::string source = path_.toStdString();
+    const auto written = picture_.saveRotated(source, turn);
+    if (!written)
+        return;
+    picture_.removeFromCache(source);
+    if (CPreView* strip = view_.strip())
+        strip->filmStrip().renderer().removeFromCache(source);
+    const QString saved = QString::fromStdString(*written);
+    const FrameState& state = frame_.state();
+    const QString folder = state.folderPath.isEmpty() ? QFileInfo(path_).absolutePath() : state.folderPath;
+    frame_.openFolder(folder, state.includeSubfolders);
+    const qsizetype index = frame_.state().pictures.indexOf(saved);
+    if (index < 0)
+        return;
+    frame_.showPictureAt(static_cast<int>(index));
+    if (CPreView* strip = view_.strip())
+        strip->redraw();
+}
+
+// --- Magnifier.
+
+bool PictureDisplayPanel::prepareFullSize()
+{
+    const std::string path = path_.toStdString();
+    if (fullSize_.path() != path || !fullSize_.loaded()) {
+        fullSize_.setGamma(frame_.state().settings.monitorGamma);
+        if (!fullSize_.prepare(path))
+            return false;
+    }
+    // Bring the full-size copy to the turn of the shown picture.
+    int difference = ((picture_.rotation() - fullSize_.rotation()) % 360 + 360) % 360;
+    for (; difference > 0; difference -= 90)
+        fullSize_.rotateRight();
+    return fullSize_.pixels() != nullptr;
+}
+
+bool PictureDisplayPanel::magnifierCommand(int command)
+{
+    FrameState& state = frame_.mutableState();
+    switch (command) {
+    case kMagnifierToggle:
+        if (state.viewMode != kModeDisplay || !state.hasPictures() || !picture_.loaded())
+            return true;
+        state.magnifierOn = !state.magnifierOn;
+        if (state.magnifierOn)
+            magnifier_.setOffset(0, 0);
+        show(path_);
+        frame_.updateCommands();
+        return true;
+    case kZoomIn:
+    case kZoomOut:
+    case kMoveDown:
+    case kMoveUp:
+    case kMoveRight:
+    case kMoveLeft:
+        break;
+    default:
+        return false;
+    }
+    if (!state.magnifierOn)
+        return true;
+    switch (command) {
+    case kZoomIn:
+        magnifier_.zoomIn();
+        break;
+    case kZoomOut:
+        magnifier_.zoomOut();
+        break;
+    case kMoveDown:
+        magnifier_.move(0, Magnifier::kMoveStep);
+        break;
+    case kMoveUp:
+        magnifier_.move(0, -Magnifier::kMoveStep);
+        break;
+    case kMoveRight:
+        magnifier_.move(Magnifier::kMoveStep, 0);
+        break;
+    default:
+        magnifier_.move(-Magnifier::kMoveStep, 0);
+        break;
+    }
+    drawMagnified();
+    return true;
+}
+
+void PictureDisplayPanel::drawMagnified()
+{
+    if (view_.surface().isNull())
+        return;
+    drawing_ = computeDrawingRect();
+    QImage composed(drawing_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    composed.fill(colourOf(background()));
+    if (prepareFullSize()) {
+        const int width = static_cast<int>(fullSize_.width());
+        const int height = static_cast<int>(fullSize_.height());
+        magnifier_.setPicture(width, height);
+        magnifier_.setView(drawing_.width(), drawing_.height());
+        magnifier_.clamp();
+        const Magnifier::Span across = magnifier_.horizontal();
+        const Magnifier::Span down = magnifier_.vertical();
+        QPainter painter(&composed);
+        paintDibPart(painter, *fullSize_.pixels(), width, height,
+            QRect(across.sourceStart, down.sourceStart, across.sourceLength, down.sourceLength),
+            QRect(across.targetStart, down.targetStart, across.targetLength, down.targetLength));
+        const QRect navigator = magnifier_.navigatorArea();
+        painter.fillRect(navigator.adjusted(0, 0, 2, 2), Qt::black);
+        painter.fillRect(navigator.adjusted(0, 0, 1, 1), Qt::white);
+        paintDibPart(painter, *fullSize_.pixels(), width, height, QRect(0, 0, width, height), navigator);
+        painter.setPen(QColor(255, 0, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(magnifier_.visibleFrame().intersected(navigator).adjusted(0, 0, -1, -1));
+
+        const auto row = OverlayRow::buttons({ frame_.state().fullScreen, false, true, picture_.rotation() },
+            QRect(QPoint(0, 0), drawing_.size()));
+        placeOverlay(painter, row);
+        painter.setFont(largeFont_);
+        painter.setPen(QColor(255, 0, 0));
+        painter.drawText(OverlayRow::levelTextAt(row) + QPoint(0, QFontMetrics(largeFont_).ascent()),
+            QStringLiteral("%1:1").arg(magnifier_.level()));
+    }
+    present(std::move(composed), false);
+    drawn_ = true;
+}
+
+// --- Panorama scrolling.
+
+void PictureDisplayPanel::drawPanoramaPart()
+{
+    const auto& pixels = picture_.pixels();
+    if (!pixels)
+        return;
+    const int width = static_cast<int>(picture_.width());
+    const int height = static_cast<int>(picture_.height());
+    // Larger than the view: the scrolled part fills it; smaller: centred as the picture put it.
+    const auto axis = [](int offset, int picture, int view) {
+        return picture > view ? std::pair { offset, view } : std::pair { 0, picture };
+    };
+    const auto [sourceX, spanX] = axis(panorama_.x(), width, drawing_.width());
+    const auto [sourceY, spanY] = axis(panorama_.y(), height, drawing_.height());
+    const QPoint at = drawing_.topLeft()
+        + QPoint(width > drawing_.width() ? 0 : (drawing_.width() - width) / 2,
+            height > drawing_.height() ? 0 : (drawing_.height() - height) / 2);
+    QPainter painter(&view_.surface());
+    paintDibPart(painter, *pixels, width, height, QRect(sourceX, sourceY, spanX, spanY),
+        QRect(at, QSize(spanX, spanY)));
+    view_.update();
+}
+
+// --- Keys and mouse.
+
+bool PictureDisplayPanel::keyDown(int key, Qt::KeyboardModifiers)
+{
+    const FrameState& state = frame_.state();
+    if (state.slideShowRunning) {
+        if (key == Qt::Key_Escape)
+            frame_.stopSlideShow();
+        return true;
+    }
+    if (state.fullScreen && !state.magnifierOn && picture_.loaded() && panorama_.canScroll()
+        && panorama_.key(key)) {
+        drawPanoramaPart();
+        return true;
+    }
+    return false;
+}
+
+bool PictureDisplayPanel::setCursor(QWidget*, int x, int y)
+{
+    if (dragging_ || frame_.state().magnifierOn)
+        return true;
+    if (x < informationBlock_.width() && y < informationBlock_.height()) {
+        view_.setCursor(resources::cursor(kCursorHand));
+        return true;
+    }
+    return false;
+}
+
+void PictureDisplayPanel::startDrag(Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    dragging_ = true;
+    dragCopies_ = modifiers.testFlag(Qt::ControlModifier);
+    dragStart_ = QPoint(x, y);
+    dragStartOffset_ = QPoint(magnifier_.x(), magnifier_.y());
+    dragInNavigator_ = frame_.state().magnifierOn && magnifier_.inNavigator(x, y);
+    view_.grabMouse();
+}
+
+void PictureDisplayPanel::leftButtonDown(QWidget*, Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    const FrameState& state = frame_.state();
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (state.magnifierOn) {
+        if (alt)
+            openInExternalEditor(state.currentPicture());
+        else
+            startDrag(modifiers, x, y);
+        return;
+    }
+    if (x < informationBlock_.width() && y < informationBlock_.height()) {
+        FrameSettings& settings = frame_.mutableState().settings;
+        settings.exifInfoInPicture = (settings.exifInfoInPicture + 1) % 3;
+        show(path_);
+        return;
+    }
+    if (!(state.treeShown || state.settings.autoSelectionView) || !state.hasPictures())
+        return;
+    if (alt)
+        openInExternalEditor(state.currentPicture());
+    else
+        startDrag(modifiers, x, y);
+}
+
+void PictureDisplayPanel::autoShowTree(int x)
+{
+    const FrameState& state = frame_.state();
+    if (!state.settings.autoSelectionView || state.fullScreen || dragging_ || !state.hasPictures())
+        return;
+    if (x < kTreeEdge) {
+        if (!state.treeShown)
+            frame_.showTree();
+    } else if (state.treeShown) {
+        frame_.hideTree();
+    }
+}
+
+void PictureDisplayPanel::dragOver(QWidget* under, const QPoint& at)
+{
+    const FrameState& state = frame_.state();
+    if (state.magnifierOn) {
+        const QPoint moved = at - dragStart_;
+        if (dragInNavigator_) {
+            const int factor = magnifier_.level() * magnifier_.divisor();
+            magnifier_.setOffset(
+                dragStartOffset_.x() - factor * moved.x(), dragStartOffset_.y() - factor * moved.y());
+            view_.setCursor(resources::cursor(kCursorNavigator));
+        } else {
+            magnifier_.setOffset(dragStartOffset_.x() + moved.x(), dragStartOffset_.y() + moved.y());
+            view_.setCursor(resources::cursor(kCursorGrab));
+        }
+        drawMagnified();
+        return;
+    }
+    if (state.fullScreen)
+        return;
+    if (!state.treeShown)
+        frame_.showTree();
+    const int dropCursor = dragCopies_ ? kCursorCopy : kCursorMove;
+    const QPoint global = view_.mapToGlobal(at);
+    FolderDropTarget* target = view_.folderDropTarget();
+    if (under == &view_) {
+        view_.setCursor(resources::cursor(dropCursor));
+    } else if (target && target->contains(global)) {
+        const auto folder = target->hoverFolderAt(global);
+        const bool own = folder && QFileInfo(*folder) == QFileInfo(QFileInfo(path_).absolutePath());
+        const bool refused = path_.isEmpty() || !folder || own;
+        view_.setCursor(resources::cursor(refused ? kCursorNoDrop : dropCursor));
+    } else {
+        view_.setCursor(resources::cursor(kCursorNoDrop));
+    }
+}
+
+void PictureDisplayPanel::mouseMove(QWidget* under, Qt::KeyboardModifiers, int x, int y)
+{
+    const QPoint at(x, y);
+    if (at == lastMouse_)
+        return;
+    lastMouse_ = at;
+    autoShowTree(x);
+    if (dragging_)
+        dragOver(under, at);
+}
+
+void PictureDisplayPanel::leftButtonUp(QWidget*, Qt::KeyboardModifiers, int x, int y)
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    view_.releaseMouse();
+    view_.unsetCursor();
+    FolderDropTarget* target = view_.folderDropTarget();
+    if (frame_.state().magnifierOn || !target)
+        return;
+    const QPoint global = view_.mapToGlobal(QPoint(x, y));
+    if (target->contains(global)) {
+        const auto folder = target->hoverFolderAt(global);
+        if (folder && !path_.isEmpty() && QFileInfo(*folder) != QFileInfo(QFileInfo(path_).absolutePath()))
+            target->dropOnFolder(*folder, dragCopies_);
+    }
+    target->endHover();
+}
+
+void PictureDisplayPanel::leftDoubleClick(Qt::KeyboardModifiers, int, int)
+{
+    const FrameState& state = frame_.state();
+    if (!state.slideShowRunning && state.hasPictures())
+        frame_.toggleFullScreen();
+}
+
+void PictureDisplayPanel::rightButtonDown(Qt::KeyboardModifiers, int x, int y)
+{
+    if (frame_.state().slideShowRunning)
+        return;
+    menu_ = makeTransferMenu(frame_);
+    menu_->popup(view_.mapToGlobal(QPoint(x, y)));
+}
+
+bool PictureDisplayPanel::eraseBackground(QPainter& painter, const QRect& rectangle)
+{
+    painter.fillRect(rectangle, colourOf(background()));
+    return true;
+}
+
+} // namespace orvan::ui

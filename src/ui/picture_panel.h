@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <vector>
+
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace orvan::ui {
+
+class CPhotoView;
+class FrameServices;
+
+// Base of the panels that the picture view hosts, one per view mode. The operations keep the
+// panel interface's slot order; the base does nothing and reports every message as not handled.
+// Panels draw into the view's surface (CPhotoView::surface()) and may put child controls on the
+// view. Owned by the CPhotoView.
+class PicturePanel {
+public:
+    static constexpr int kMaxControls = 255;
+
+    PicturePanel(CPhotoView& view, FrameServices& frame);
+    virtual ~PicturePanel();
+    PicturePanel(const PicturePanel&) = delete;
+    PicturePanel& operator=(const PicturePanel&) = delete;
+
+    virtual void showNext();
+    virtual void showPrevious();
+    virtual void show(const QString& path);
+    virtual void activate();
+    virtual void deactivate();
+    virtual void focusNext(bool backwards);
+    virtual void pressFocused();
+    virtual void setFocused(QWidget* control);
+    virtual void saveTransformed();
+    virtual void rotateRight();
+    virtual void rotateLeft();
+    virtual bool setCursor(QWidget* under, int x, int y);
+    virtual void leftButtonDown(QWidget* under, Qt::KeyboardModifiers modifiers, int x, int y);
+    virtual bool keyDown(int key, Qt::KeyboardModifiers modifiers);
+    virtual void reserved();
+    virtual void mouseMove(QWidget* under, Qt::KeyboardModifiers modifiers, int x, int y);
+    virtual void leftButtonUp(QWidget* under, Qt::KeyboardModifiers modifiers, int x, int y);
+    virtual void leftDoubleClick(Qt::KeyboardModifiers modifiers, int x, int y);
+    virtual void rightButtonDown(Qt::KeyboardModifiers modifiers, int x, int y);
+    virtual bool eraseBackground(QPainter& painter, const QRect& rectangle);
+    virtual void apply();
+
+    // A command of one of the panel's own controls or buttons; true when handled.
+    virtual bool command(int id);
+
+protected:
+    // Controls taking part in focusNext/pressFocused, in tab order.
+    void addControl(QWidget* control);
+    void clearControls();
+
+    CPhotoView& view_;
+    FrameServices& frame_;
+    std::vector<QWidget*> controls_;
+    int focused_ = 0;
+};
+
+} // namespace orvan::ui
