@@ -100,7 +100,7 @@ TEST_F(StartupTest, ArgumentsThatNameNothingOrAreTooManyOpenTheLastFolder)
         SCOPED_TRACE(arguments.join(' ').toStdString());
         COrvanApp app;
         ASSERT_TRUE(app.initInstance(arguments));
-        EXPECT_EQ(app.frame()->state().folderPath, last_);
+        EXPECT_EQ(QDir::cleanPath(app.frame()->state().folderPath).toStdString(), last_.toStdString());
         EXPECT_EQ(app.frame()->state().count(), 3);
         EXPECT_TRUE(app.frame()->state().startNoticeOn);
     }
@@ -111,12 +111,13 @@ TEST_F(StartupTest, AFolderArgumentOpensThatFolderAndIsRememberedAtExit)
     {
         COrvanApp app;
         ASSERT_TRUE(app.initInstance({ other_ }));
-        EXPECT_EQ(app.frame()->state().folderPath, other_);
+        EXPECT_EQ(QDir::cleanPath(app.frame()->state().folderPath).toStdString(), other_.toStdString());
         EXPECT_EQ(app.frame()->state().count(), 2);
     }
-    EXPECT_EQ(
-        RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey)).readString(QStringLiteral("LastUsedFolder")),
-        other_);
+    // The tree keeps it in its own form, which may end in "/".
+    const QString stored = RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey))
+                               .readString(QStringLiteral("LastUsedFolder"));
+    EXPECT_EQ(QDir::cleanPath(stored).toStdString(), other_.toStdString());
 }
 
 TEST_F(StartupTest, RememberedPictureIndexAppliesToTheLastFolderOnly)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame_services.h"
+#include "upload/transfer_list.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,6 +75,11 @@ public:
     void associate() override { }
     void setHeadingHeight(int) override { }
     void updateCommands() override { }
+    upload::TransferList& transferList() override { return transferList_; }
+    bool isOnTransferList(const QString& path) const override
+    {
+        return transferList_.IsMember(path.toStdString());
+    }
 
     struct Opened {
         QString path;
@@ -88,6 +94,7 @@ public:
 
 private:
     FrameState state_;
+    upload::TransferList transferList_;
 };
 
 } // namespace orvan::ui::testing
