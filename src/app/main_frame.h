@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command_rules.h"
+#include "app/frame_settings_access.h"
 #include "app/window_placement.h"
 #include "ui/frame_services.h"
 #include "ui/view_factory.h"
@@ -34,7 +35,7 @@ namespace orvan::app {
 //   enter/leave/toggleFullScreen(), showTree(), hideTree(), start/stopSlideShow()
 //   keyDown(key, modifiers)         the frame's key handling for keys a view does not use
 //   command(id), closeSettings(accepted), associate(), setHeadingHeight(h), updateCommands()
-//   transferList(), isOnTransferList(path)
+//   transferList(), isOnTransferList(path), settingsStore()
 // It loads its settings when constructed and saves them when destroyed.
 class CMainFrame : public QMainWindow, public ui::FrameServices {
     Q_OBJECT
@@ -63,6 +64,7 @@ public:
     void closeSettings(bool accepted) override;
     upload::TransferList& transferList() override { return transfer_; }
     bool isOnTransferList(const QString& path) const override;
+    ui::SettingsAccess& settingsStore() override { return settingsAccess_; }
     void associate() override;
     void setHeadingHeight(int height) override;
     void updateCommands() override;
@@ -131,6 +133,7 @@ private:
     void closeAllPanels();
 
     ui::FrameState state_;
+    FrameSettingsAccess settingsAccess_;
     upload::TransferList transfer_;
     QString databasePath_;
     WindowPlacement savedPlacement_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame_state.h"
+#include "ui/settings_access.h"
 
 #include <QString>
 
@@ -61,6 +62,9 @@ public:
     // mark for its members). Paths in it are the file system's bytes.
     virtual upload::TransferList& transferList() = 0;
     virtual bool isOnTransferList(const QString& path) const = 0;
+
+    // The settings store, for values a view reads or writes itself.
+    virtual SettingsAccess& settingsStore() = 0;
 
     // Asks once more whether the program shall become the standard JPEG viewer.
     virtual void associate() = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/frame_services.h"
-#include "upload/transfer_list.h"
+#include "frame_stores.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -75,11 +75,11 @@ public:
     void associate() override { }
     void setHeadingHeight(int) override { }
     void updateCommands() override { }
-    upload::TransferList& transferList() override { return transferList_; }
-    bool isOnTransferList(const QString& path) const override
-    {
-        return transferList_.IsMember(path.toStdString());
-    }
+    upload::TransferList& transferList() override { return stores.transfers(); }
+    bool isOnTransferList(const QString& path) const override { return stores.holds(path); }
+    SettingsAccess& settingsStore() override { return stores.settings(); }
+
+    FrameStores stores;
 
     struct Opened {
         QString path;
@@ -94,7 +94,6 @@ public:
 
 private:
     FrameState state_;
-    upload::TransferList transferList_;
 };
 
 } // namespace orvan::ui::testing
