@@ -5,10 +5,10 @@
 #include "app/command_table.h"
 #include "app/folder_scan.h"
 #include "app/frame_settings_store.h"
+#include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
 #include "app/registry_value_store.h"
 #include "app/toolbar_icon.h"
-#include "app/transfer_list_path.h"
 #include "app/user_messages.h"
 #include "resources/strings.h"
 #include "ui/picture_pane.h"
@@ -19,8 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -98,41 +96,24 @@ void CMainFrame::loadSettings()
     RegistryKey key;
     key.open();
     FrameSettingsStore::load(key, state_.settings, state_.currentIndex, primaryScreenWidth());
-    // A damaged list file keeps what could be read, without a message.
-    databasePath_ = transferListPath();
-    transfer_.Load(toFileBytes(databasePath_));
     state_.settings.ftpUploadFolder = key.readString(name("FTPUploadFolder"));
-    transfer_.setAlbumFolder(state_.settings.ftpUploadFolder.toStdString());
+    transfer_.load(state_.settings.ftpUploadFolder);
 }
 
 bool CMainFrame::saveSettings()
 {
     RegistryKey key;
     key.open();
-    state_.settings.ftpUploadFolder = QString::fromStdString(transfer_.albumFolder());
-    FrameSettingsStore::save(key, state_.settings, state_.currentIndex, transfer_.empty());
-    bool listSaved = true;
-    const bool saveList = !onReadOnlyMedium(databasePath_);
-    if (saveList)
-        QDir().mkpath(QFileInfo(databasePath_).absolutePath());
-    if (saveList && !transfer_.Save(toFileBytes(databasePath_))) {
-        listSaved = false;
-        UserMessages::showError(this, databaseMessage(databasePath_));
-    }
+    state_.settings.ftpUploadFolder = QString::fromStdString(transfer_.list().albumFolder());
+    FrameSettingsStore::save(key, state_.settings, state_.currentIndex, transfer_.list().empty());
+    const bool listSaved = transfer_.save();
+    if (!listSaved)
+        UserMessages::showError(this, FrameTransferList::saveFailedMessage(transfer_.path()));
     if (!state_.fullScreen) {
         const auto bytes = WindowPlacement::of(*this).toBytes();
         key.writeBinary(name("WindowPlacement"), bytes.data(), WindowPlacement::kSize);
     }
     return listSaved;
-}
-
-QString CMainFrame::databaseMessage(const QString& path)
-{
-    QString text = QString::fromUtf8(resources::text(33013));
-    const qsizetype at = text.indexOf(QLatin1String("%s"));
-    if (at >= 0)
-        text.replace(at, 2, path);
-    return text;
 }
 
 void CMainFrame::placeByDefault()
@@ -643,16 +624,20 @@ void CMainFrame::command(int id)
         break;
     case kCmdAddToTransfer:
         // A single picture cannot pass the limit: the command is disabled at 100.
-        addToTransferList(chosenPictures(), state_.viewMode == ui::kModeOverview);
+        addToTransferList(FrameTransferList::chosenPictures(state_), state_.viewMode == ui::kModeOverview);
         break;
     case kCmdAddAllToTransfer:
         addToTransferList(state_.pictures, true);
         break;
     case kCmdRemoveAllFromTransfer:
-        clearTransferList();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        transfer_.clear();
+        QApplication::restoreOverrideCursor();
+        transferListChanged();
         break;
     case kCmdRemoveFromTransfer:
-        removeFromTransferList(chosenPictures());
+        transfer_.remove(FrameTransferList::chosenPictures(state_));
+        transferListChanged();
         break;
     default:
         views_.picture->handleCommand(id);
@@ -751,61 +736,17 @@ void CMainFrame::associate()
 
 bool CMainFrame::isOnTransferList(const QString& path) const
 {
-    return transfer_.IsMember(toFileBytes(path));
-}
-
-QStringList CMainFrame::chosenPictures() const
-{
-    if (state_.settings.fullPageMode && state_.viewMode == ui::kModeOverview)
-        return state_.selectedPictures;
-    const QString current = state_.currentPicture();
-    return current.isEmpty() ? QStringList() : QStringList { current };
-}
-
-upload::TransferListState CMainFrame::transferListState() const
-{
-    upload::TransferListState list;
-    list.members = transfer_.size();
-    list.picturesShown = state_.hasPictures();
-    list.specialMode = state_.viewMode != ui::kModeDisplay && state_.viewMode != ui::kModeOverview;
-    for (const QString& path : chosenPictures()) {
-        const bool member = isOnTransferList(path);
-        list.anyChosenMember = list.anyChosenMember || member;
-        list.anyChosenNotMember = list.anyChosenNotMember || !member;
-    }
-    list.anyFolderPictureNotMember = std::any_of(state_.pictures.cbegin(), state_.pictures.cend(),
-        [this](const QString& path) { return !isOnTransferList(path); });
-    return list;
+    return transfer_.contains(path);
 }
 
 void CMainFrame::addToTransferList(const QStringList& paths, bool tellLimit)
 {
-    std::vector<std::string> candidates;
-    for (const QString& path : paths)
-        candidates.push_back(toFileBytes(path));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const upload::TransferList::AddResult result = transfer_.Add(candidates);
+    const std::optional<QString> refused = transfer_.add(paths);
     transferListChanged();
     QApplication::restoreOverrideCursor();
-    if (!result.accepted && tellLimit)
-        UserMessages::showError(this, QString::fromStdString(upload::TransferList::limitMessage(result)));
-}
-
-void CMainFrame::removeFromTransferList(const QStringList& paths)
-{
-    std::vector<std::string> gone;
-    for (const QString& path : paths)
-        gone.push_back(toFileBytes(path));
-    transfer_.Remove(gone);
-    transferListChanged();
-}
-
-void CMainFrame::clearTransferList()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    transfer_.Clear();
-    QApplication::restoreOverrideCursor();
-    transferListChanged();
+    if (refused && tellLimit)
+        UserMessages::showError(this, *refused);
 }
 
 // Thumbnails and the picture show the list's mark: draw them again.
@@ -818,7 +759,7 @@ void CMainFrame::transferListChanged()
 
 void CMainFrame::updateCommands()
 {
-    const upload::TransferListState transfer = transferListState();
+    const upload::TransferListState transfer = transfer_.stateFor(state_);
     for (const auto& [id, act] : actions_) {
         act->setEnabled(commandEnabled(id, state_, transfer));
         if (act->isCheckable())

@@ -314,7 +314,7 @@ TEST_F(MainFrameTest, ListFileMessageNamesThePathAsItIs)
     if (orvan::resources::text(33013).empty())
         GTEST_SKIP() << "string table without the shell's texts";
     // A "%s" or "%1" inside the path stays as it is.
-    EXPECT_EQ(CMainFrame::databaseMessage(QStringLiteral("/x/%s %1/Orvan.db")),
+    EXPECT_EQ(orvan::app::FrameTransferList::saveFailedMessage(QStringLiteral("/x/%s %1/Orvan.db")),
         QString::fromUtf8(
             "Die Datenbank für die Transferliste \"/x/%s %1/Orvan.db\" konnte nicht aktualisiert "
             "werden.\nÜberprüfen Sie die Rechte zum Erstellen/Ändern dieser Datei auf diesem Laufwerk."));
