@@ -92,7 +92,8 @@ bool COrvanApp::initInstance(const QStringList& arguments)
     ui::FrameState& state = frame_->mutableState();
     state.lastUsedFolder = key.readString(name("LastUsedFolder"));
     state.settings.fullPageMode = key.readNumber(name("FullPageMode"), 0) != 0;
-    state.treeShown = true;
+    // Through the frame, so the tree button and the insets follow the flag.
+    frame_->showTree();
     state.includeSubfolders = false;
 
     if (!pictureGiven) {

@@ -289,6 +289,7 @@ void CMainFrame::applyLayout()
     const int total = std::max(outer_->width(), treeWidth + 1);
     outer_->setSizes({ treeWidth, total - treeWidth });
     outer_->setHandleWidth(state_.treeShown && !state_.fullScreen ? 5 : 0);
+    inner_->setHandleWidth(state_.fullScreen ? 0 : 5);
     const int heading = state_.fullScreen ? 0 : headingHeight_;
     const int height = std::max(inner_->height(), heading + 1);
     inner_->setSizes({ heading, height - heading });
@@ -424,6 +425,9 @@ void CMainFrame::enterFullScreen()
     if (!state_.informationShown)
         state_.insets = ui::Insets { 0, 7, 4 };
     toolBar_->hide();
+    // Covers the screen also where no window manager takes the full-screen request.
+    if (const QScreen* display = screen())
+        setGeometry(display->geometry());
     showFullScreen();
     applyLayout();
     updateCommands();

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/registry_key.h"
 
@@ -103,6 +104,8 @@ TEST_F(StartupTest, ArgumentsThatNameNothingOrAreTooManyOpenTheLastFolder)
         EXPECT_EQ(QDir::cleanPath(app.frame()->state().folderPath).toStdString(), last_.toStdString());
         EXPECT_EQ(app.frame()->state().count(), 3);
         EXPECT_TRUE(app.frame()->state().startNoticeOn);
+        EXPECT_TRUE(app.frame()->state().treeShown);
+        EXPECT_EQ(app.frame()->toolImage(orvan::app::kCmdTree), 5);
     }
 }
 
