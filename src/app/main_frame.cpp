@@ -9,6 +9,7 @@
 #include "app/registry_key.h"
 #include "app/registry_value_store.h"
 #include "app/toolbar_icon.h"
+#include "app/transfer_list_path.h"
 #include "app/user_messages.h"
 #include "resources/strings.h"
 #include "ui/picture_pane.h"
@@ -241,7 +242,7 @@ void CMainFrame::createClientArea()
     inner_->setChildrenCollapsible(true);
     inner_->setFrameShape(QFrame::StyledPanel);
 
-    views_ = ui::createFrameViews(*this, std::make_shared<RegistryValueStore>(), this);
+    views_ = ui::createFrameViews(*this, this);
     outer_->insertWidget(0, views_.treeWidget);
     inner_->addWidget(views_.stripWidget);
     inner_->addWidget(views_.pictureWidget);

@@ -38,8 +38,8 @@ public:
     void applyPanel() override;
     bool handleCommand(int command) override;
     void transferPanelMessage(int message, const QString& text, int number) override;
-    // The overview list and its popup are not built yet: nothing to hide.
-    void hidePopups() override {}
+    // No panel shows a popup yet.
+    void hidePopups() override { }
 
     // The heading strip (thumbnail cache, wheel selection) and the folder tree (drops).
     void setStrip(CPreView* strip) { strip_ = strip; }

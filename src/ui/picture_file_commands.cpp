@@ -8,7 +8,6 @@
 #include "ui/selection_view.h"
 #include "ui/ui_text.h"
 #include "ui/user_dialogs.h"
-#include "upload/value_store.h"
 
 namespace orvan::ui {
 
@@ -38,12 +37,10 @@ int indexAfterRemoval(int index, int remaining)
 
 } // namespace
 
-PictureFileCommands::PictureFileCommands(FrameServices& frame, CSelectionView& tree, UserDialogs& dialogs,
-    std::shared_ptr<upload::ValueStore> settings)
+PictureFileCommands::PictureFileCommands(FrameServices& frame, CSelectionView& tree, UserDialogs& dialogs)
     : frame_(frame)
     , tree_(tree)
     , dialogs_(dialogs)
-    , settings_(std::move(settings))
 {
 }
 
@@ -139,7 +136,7 @@ bool PictureFileCommands::renameCurrent(const QString& typed)
 
 void PictureFileCommands::openInEditor(const QString& picture)
 {
-    operations::ExternalEditor::open(QString::fromStdString(settings_->readString("ImageApp")), picture);
+    operations::ExternalEditor::open(frame_.settingsStore().readString(QStringLiteral("ImageApp")), picture);
 }
 
 } // namespace orvan::ui

@@ -3,11 +3,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
-
-namespace orvan::upload {
-class ValueStore;
-}
 
 namespace orvan::ui {
 
@@ -22,8 +17,7 @@ class UserDialogs;
 // forget a picture in their caches.
 class PictureFileCommands {
 public:
-    PictureFileCommands(FrameServices& frame, CSelectionView& tree, UserDialogs& dialogs,
-        std::shared_ptr<upload::ValueStore> settings);
+    PictureFileCommands(FrameServices& frame, CSelectionView& tree, UserDialogs& dialogs);
 
     // Called with a picture's path when it was deleted, moved or renamed.
     void setForgetPicture(std::function<void(const QString&)> forget) { forget_ = std::move(forget); }
@@ -47,7 +41,6 @@ private:
     FrameServices& frame_;
     CSelectionView& tree_;
     UserDialogs& dialogs_;
-    std::shared_ptr<upload::ValueStore> settings_;
     std::function<void(const QString&)> forget_;
 };
 

@@ -5,7 +5,6 @@
 #include "ui/picture_file_commands.h"
 #include "ui/ui_text.h"
 #include "ui/user_dialogs.h"
-#include "upload/value_store.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -38,8 +37,8 @@ constexpr int kHoverDelayMs = 750;
 // How close to the top or bottom edge the cursor must come for the tree to scroll in a drag.
 constexpr int kScrollMargin = 10;
 
-const char* const kLastUsedFolder = "LastUsedFolder";
-const char* const kFavoritesList = "FavoritesList2";
+const QString kLastUsedFolder = QStringLiteral("LastUsedFolder");
+const QString kFavoritesList = QStringLiteral("FavoritesList2");
 
 // Keys that move through the pictures; the tree never uses them itself.
 bool isNavigationKey(int key)
@@ -81,15 +80,14 @@ QAction* addCommand(QMenu& menu, int id, const QString& text)
 
 } // namespace
 
-CSelectionView::CSelectionView(FrameServices& frame, std::shared_ptr<upload::ValueStore> settings,
-    std::unique_ptr<UserDialogs> dialogs, std::vector<TopFolder> top, QWidget* parent)
+CSelectionView::CSelectionView(
+    FrameServices& frame, std::unique_ptr<UserDialogs> dialogs, std::vector<TopFolder> top, QWidget* parent)
     : QTreeWidget(parent)
     , frame_(frame)
-    , settings_(std::move(settings))
     , dialogs_(std::move(dialogs))
     , top_(std::move(top))
-    , favourites_(Favourites::parse(QString::fromStdString(settings_->readString(kFavoritesList))))
-    , files_(std::make_unique<PictureFileCommands>(frame, *this, *dialogs_, settings_))
+    , favourites_(Favourites::parse(frame.settingsStore().readString(kFavoritesList)))
+    , files_(std::make_unique<PictureFileCommands>(frame, *this, *dialogs_))
 {
     setObjectName(QStringLiteral("folderTree"));
     setHeaderHidden(true);
@@ -111,8 +109,12 @@ CSelectionView::CSelectionView(FrameServices& frame, std::shared_ptr<upload::Val
 
 CSelectionView::~CSelectionView()
 {
-    settings_->writeString(kLastUsedFolder, lastUsedTreePath().toStdString());
-    settings_->writeString(kFavoritesList, favourites_.serialise().toStdString());
+    // The frame destroys its views while it is still whole, so its store is there. The last
+    // folder is kept as the folder's path, which start-up opens as it is; the tree paths of this
+    // tree read the same with a "/" added.
+    SettingsAccess& settings = frame_.settingsStore();
+    settings.writeString(kLastUsedFolder, selectedFolder());
+    settings.writeString(kFavoritesList, favourites_.serialise());
 }
 
 void CSelectionView::build()
@@ -168,16 +170,6 @@ QString CSelectionView::selectedFolder() const
 QString CSelectionView::selectedTreePath() const
 {
     return ShellFolderTree::treePath(currentItem());
-}
-
-QString CSelectionView::lastUsedTreePath() const
-{
-    // A favourite is remembered by the folder it stands for: start-up opens the stored value as
-    // a folder, and the tree paths of folders read like their folder paths.
-    const QString folder = selectedFolder();
-    if (folder.isEmpty())
-        return QString();
-    return isFavouriteSelected() ? shell_->treePathOfFolder(folder) : selectedTreePath();
 }
 
 bool CSelectionView::isFavouriteSelected() const
@@ -451,23 +443,32 @@ QString CSelectionView::folderAt(QPoint globalPos) const
     return ShellFolderTree::folderPath(itemAtGlobal(globalPos));
 }
 
-void CSelectionView::startDrag()
+bool CSelectionView::contains(const QPoint& globalPosition) const
 {
-    busy_ = true;
-    scrollTimer_.start();
+    return isVisible() && rect().contains(mapFromGlobal(globalPosition));
 }
 
-void CSelectionView::dragOver(QPoint globalPos)
+std::optional<QString> CSelectionView::hoverFolderAt(const QPoint& globalPosition)
 {
-    QTreeWidgetItem* item = itemAtGlobal(globalPos);
+    busy_ = true;
+    if (!scrollTimer_.isActive())
+        scrollTimer_.start();
+    QTreeWidgetItem* item = itemAtGlobal(globalPosition);
     if (!item)
-        return;
+        return std::nullopt;
     if (item != currentItem())
         setCurrentItem(item);
     hoverTimer_.start();
+    const QString folder = ShellFolderTree::folderPath(item);
+    return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
 }
 
-void CSelectionView::endDrag()
+void CSelectionView::dropOnFolder(const QString& folder, bool copy)
+{
+    files_->dropOnFolder(folder, copy);
+}
+
+void CSelectionView::endHover()
 {
     scrollTimer_.stop();
     hoverTimer_.stop();

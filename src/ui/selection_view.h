@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/favourites.h"
+#include "ui/folder_drop_target.h"
 #include "ui/shell_folder_tree.h"
 #include "ui/top_folder.h"
 #include "ui/tree_pane.h"
@@ -13,10 +14,6 @@
 #include <memory>
 
 class QMenu;
-
-namespace orvan::upload {
-class ValueStore;
-}
 
 namespace orvan::ui {
 
@@ -32,7 +29,7 @@ class UserDialogs;
 // keys and the wheel go to the pictures. It owns the file operations on pictures and folders.
 // Created by createFrameViews(), owned by the frame's splitter; it writes LastUsedFolder and
 // FavoritesList2 when it is destroyed.
-class CSelectionView : public QTreeWidget, public TreePane {
+class CSelectionView : public QTreeWidget, public TreePane, public FolderDropTarget {
     Q_OBJECT
 public:
     // The commands of the context menus.
@@ -44,8 +41,8 @@ public:
         kSwitchToFavourite = 40018,
     };
 
-    CSelectionView(FrameServices& frame, std::shared_ptr<upload::ValueStore> settings,
-        std::unique_ptr<UserDialogs> dialogs, std::vector<TopFolder> top, QWidget* parent);
+    CSelectionView(FrameServices& frame, std::unique_ptr<UserDialogs> dialogs, std::vector<TopFolder> top,
+        QWidget* parent);
     ~CSelectionView() override;
 
     // TreePane. `folder` may be a folder path or a tree path.
@@ -57,8 +54,6 @@ public:
     // Fills the tree anew and selects its first item (without opening it).
     void build();
     QString selectedTreePath() const;
-    // What LastUsedFolder keeps: the selected folder's tree path (empty without a folder).
-    QString lastUsedTreePath() const;
     // Expands the tree along `treePath` and selects that item; false (nothing selected) when
     // there is no such item.
     bool selectTreePath(const QString& treePath);
@@ -77,12 +72,13 @@ public:
     // numbers as data.
     std::unique_ptr<QMenu> contextMenuFor(QTreeWidgetItem* item);
 
-    // A picture drag from the picture view: starts the scroll timer and sets the busy flag...
-    void startDrag();
-    // ...selects the folder under the global point and starts the hover timer...
-    void dragOver(QPoint globalPos);
-    // ...and ends: timers stopped, busy flag cleared.
-    void endDrag();
+    // FolderDropTarget: a picture dragged from the picture view. Hovering sets the busy flag,
+    // starts the scroll timer, selects the folder under the point and starts the hover timer;
+    // endHover stops both timers and clears the busy flag.
+    bool contains(const QPoint& globalPosition) const override;
+    std::optional<QString> hoverFolderAt(const QPoint& globalPosition) override;
+    void dropOnFolder(const QString& folder, bool copy) override;
+    void endHover() override;
     // The folder of the item under the global point (icon or text), empty when none.
     QString folderAt(QPoint globalPos) const;
 
@@ -112,8 +108,6 @@ private:
     void switchToFavourite();
 
     FrameServices& frame_;
-    // Shared, so that it outlives the frame's other members when the window is torn down.
-    std::shared_ptr<upload::ValueStore> settings_;
     std::unique_ptr<UserDialogs> dialogs_;
     std::vector<TopFolder> top_;
     Favourites favourites_;

@@ -105,8 +105,12 @@ QString ShellFolderTree::folderPath(const QTreeWidgetItem* item)
 QString ShellFolderTree::treePath(const QTreeWidgetItem* item)
 {
     QString path;
-    for (; item; item = item->parent())
-        path.prepend(item->text(0) + QLatin1Char('/'));
+    // The root folder's text "/" is its own separator, so every folder's tree path reads as its
+    // folder path followed by "/".
+    for (; item; item = item->parent()) {
+        const QString text = item->text(0);
+        path.prepend(text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/'));
+    }
     return path;
 }
 
@@ -115,23 +119,26 @@ QTreeWidgetItem* ShellFolderTree::findTreePath(const QString& target)
     QList<QTreeWidgetItem*> level;
     for (int i = 0; i < tree_.topLevelItemCount(); ++i)
         level.append(tree_.topLevelItem(i));
-    bool descended = true;
-    while (descended) {
-        descended = false;
+    while (!level.isEmpty()) {
+        // The item that holds the target most closely: the home folder rather than the root.
+        QTreeWidgetItem* closest = nullptr;
+        qsizetype closestLength = 0;
         for (QTreeWidgetItem* item : level) {
             const QString path = treePath(item);
             if (path == target)
                 return item;
-            if (!target.startsWith(path))
-                continue;
-            listChildren(item);
-            item->setExpanded(true);
-            level.clear();
-            for (int i = 0; i < item->childCount(); ++i)
-                level.append(item->child(i));
-            descended = true;
-            break;
+            if (target.startsWith(path) && path.size() > closestLength) {
+                closest = item;
+                closestLength = path.size();
+            }
         }
+        if (!closest)
+            return nullptr;
+        listChildren(closest);
+        closest->setExpanded(true);
+        level.clear();
+        for (int i = 0; i < closest->childCount(); ++i)
+            level.append(closest->child(i));
     }
     return nullptr;
 }

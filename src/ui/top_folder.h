@@ -14,7 +14,7 @@ struct TopFolder {
 
 // The top level of this computer's folder tree: the home folder, the file-system root and the
 // mounted volumes (disks, sticks, discs). Each text is the folder's full path, so that the tree
-// path of a folder below the home folder or a volume reads like its folder path.
+// path of every folder reads like its folder path.
 std::vector<TopFolder> systemTopFolders();
 
 } // namespace orvan::ui

@@ -7,12 +7,10 @@
 
 namespace orvan::ui {
 
-FrameViews createFrameViews(
-    FrameServices& frame, std::shared_ptr<upload::ValueStore> settings, QWidget* parent)
+FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
 {
     FrameViews views;
-    auto* tree = new CSelectionView(
-        frame, std::move(settings), std::make_unique<BoxDialogs>(parent), systemTopFolders(), parent);
+    auto* tree = new CSelectionView(frame, std::make_unique<BoxDialogs>(parent), systemTopFolders(), parent);
     views.treeWidget = tree;
     views.tree = tree;
     auto* strip = new CPreView(frame, parent);
@@ -22,6 +20,7 @@ FrameViews createFrameViews(
     picture->setStrip(strip);
     views.pictureWidget = picture;
     views.picture = picture;
+    picture->setFolderDropTarget(tree);
     return views;
 }
 

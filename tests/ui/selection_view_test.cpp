@@ -5,8 +5,9 @@
 #include "ui/test_frame.h"
 #include "ui/ui_text.h"
 #include "ui/widget_test.h"
-#include "upload/map_value_store.h"
 
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
@@ -48,8 +49,8 @@ protected:
     {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        view = std::make_unique<CSelectionView>(frame, settings, std::move(scripted),
-            std::vector<TopFolder> { { files.path(), files.path() } }, nullptr);
+        view = std::make_unique<CSelectionView>(
+            frame, std::move(scripted), std::vector<TopFolder> { { files.path(), files.path() } }, nullptr);
     }
 
     QTreeWidgetItem* item(const QString& relative)
@@ -62,8 +63,6 @@ protected:
 
     FolderFixture files;
     TestFrame frame;
-    std::shared_ptr<upload::testing::MapValueStore> settings
-        = std::make_shared<upload::testing::MapValueStore>();
     ScriptedDialogs* dialogs = nullptr;
     std::unique_ptr<CSelectionView> view;
 };
@@ -95,6 +94,33 @@ TEST_F(SelectionViewTest, SelectsByTreePathDownToANestedFolder)
     EXPECT_FALSE(view->selectTreePath(files.treePath(QStringLiteral("Alpha/Fehlt"))));
     EXPECT_EQ(view->currentItem(), nullptr);
     EXPECT_TRUE(view->selectedFolder().isEmpty());
+}
+
+// With the home folder beside the root, a folder is found below the top folder that holds it
+// most closely, and every tree path reads as the folder path followed by "/".
+TEST_F(SelectionViewTest, TreePathsReadLikeFolderPaths)
+{
+    TestFrame otherFrame;
+    CSelectionView both(otherFrame, std::make_unique<ScriptedDialogs>(),
+        { { files.path(QStringLiteral("Alpha")), files.path(QStringLiteral("Alpha")) },
+            { QStringLiteral("/"), QStringLiteral("/") } },
+        nullptr);
+    struct Case {
+        const char* folder;
+        int top;
+    };
+    for (const Case& c : { Case { "Alpha/Innen", 0 }, Case { "beta", 1 }, Case { "Alpha", 0 } }) {
+        SCOPED_TRACE(c.folder);
+        both.selectFolder(files.path(QString::fromUtf8(c.folder)));
+        QTreeWidgetItem* top = both.currentItem();
+        while (top && top->parent())
+            top = top->parent();
+        EXPECT_EQ(top, both.topLevelItem(c.top));
+        EXPECT_EQ(both.selectedTreePath(), files.path(QString::fromUtf8(c.folder)) + QLatin1Char('/'));
+        EXPECT_EQ(both.selectedFolder(), files.path(QString::fromUtf8(c.folder)));
+    }
+    both.selectFolder(QStringLiteral("/"));
+    EXPECT_EQ(both.selectedTreePath(), QStringLiteral("/"));
 }
 
 // Start-up and refresh rebuild the tree with the frame's flag set: the folder is selected, by
@@ -152,6 +178,32 @@ TEST_F(SelectionViewTest, CtrlClickOpensWithSubfolders)
     EXPECT_EQ(view->currentItem(), beta);
 }
 
+// A picture dragged over the tree selects folders without opening them; resting on one expands it.
+TEST_F(SelectionViewTest, DragSelectsWithoutOpeningAndHoverExpands)
+{
+    view->resize(400, 400);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    view->topLevelItem(0)->setExpanded(true);
+    QTreeWidgetItem* alpha = view->topLevelItem(0)->child(0);
+    const QPoint over = view->viewport()->mapToGlobal(view->visualItemRect(alpha).center());
+
+    EXPECT_TRUE(view->contains(over));
+    QCursor::setPos(over);
+    EXPECT_EQ(view->hoverFolderAt(over), files.path(QStringLiteral("Alpha")));
+    EXPECT_EQ(view->currentItem(), alpha);
+    EXPECT_EQ(view->folderAt(over), files.path(QStringLiteral("Alpha")));
+    EXPECT_FALSE(alpha->isExpanded());
+    QDeadlineTimer deadline(3000);
+    while (!alpha->isExpanded() && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_TRUE(alpha->isExpanded());
+    EXPECT_TRUE(view->isBusy());
+    view->endHover();
+    EXPECT_FALSE(view->isBusy());
+    EXPECT_TRUE(frame.opened.empty());
+}
+
 TEST_F(SelectionViewTest, BusyFlagKeepsSelectionsFromOpening)
 {
     view->setBusy(true);
@@ -190,18 +242,18 @@ TEST_F(SelectionViewTest, FavouritesAreReadAndWrittenAsTriples)
 {
     const QString stored = QStringLiteral("Urlaub|") + files.path(QStringLiteral("beta")) + QLatin1Char('|')
         + files.treePath(QStringLiteral("beta")) + QLatin1Char('|');
-    settings->strings["FavoritesList2"] = (stored + QStringLiteral("Rest|")).toStdString();
+    frame.settings.strings.insert(QStringLiteral("FavoritesList2"), stored + QStringLiteral("Rest|"));
     makeView();
     EXPECT_EQ(childTexts(favouritesRoot()), QStringList { "Urlaub" });
     EXPECT_EQ(view->favouritePath(QStringLiteral("Urlaub")), files.path(QStringLiteral("beta")));
 
-    // Selecting the favourite opens its folder; the last folder is stored as that folder's tree path.
+    // Selecting the favourite opens its folder; the last folder is stored as that folder.
     view->setCurrentItem(favouritesRoot()->child(0));
     EXPECT_EQ(frame.opened.back().path, files.path(QStringLiteral("beta")));
     view.reset();
-    EXPECT_EQ(QString::fromStdString(settings->strings["FavoritesList2"]), stored);
+    EXPECT_EQ(frame.settings.strings.value(QStringLiteral("FavoritesList2")), stored);
     EXPECT_EQ(
-        QString::fromStdString(settings->strings["LastUsedFolder"]), files.treePath(QStringLiteral("beta")));
+        frame.settings.strings.value(QStringLiteral("LastUsedFolder")), files.path(QStringLiteral("beta")));
 }
 
 TEST_F(SelectionViewTest, AddingAFavouriteWithAnExistingNameChangesNothing)
@@ -266,7 +318,7 @@ TEST_F(SelectionViewTest, FolderMenuNamesTheFolderAndLeavesDeleteOutForARoot)
     EXPECT_EQ(menuTexts(view->contextMenuFor(item(QStringLiteral("Alpha/Innen"))).get()),
         (QStringList { uiText(40013), uiText(40011, { QStringLiteral("Innen") }), "--", uiText(40031) }));
     TestFrame otherFrame;
-    CSelectionView rooted(otherFrame, settings, std::make_unique<ScriptedDialogs>(),
+    CSelectionView rooted(otherFrame, std::make_unique<ScriptedDialogs>(),
         { { QStringLiteral("/"), QStringLiteral("/") } }, nullptr);
     EXPECT_EQ(menuTexts(rooted.contextMenuFor(rooted.topLevelItem(0)).get()),
         (QStringList { uiText(40013), "--", uiText(40031) }));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace orvan::ui::testing {
 
@@ -27,3 +28,9 @@ private:
 };
 
 } // namespace orvan::ui::testing
+
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
