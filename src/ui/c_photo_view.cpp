@@ -30,6 +30,7 @@ constexpr int kPlaceholderHeadings[] = { 32802, 32802, 32802, 32782, 40009, 3302
 CPhotoView::CPhotoView(FrameServices& frame, QWidget* parent)
     : QWidget(parent)
     , frame_(frame)
+    , surface_(1, 1, QImage::Format_RGB32)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -142,18 +143,12 @@ void CPhotoView::dropPaths(const QStringList& paths)
 void CPhotoView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (surface_.isNull())
-        return;
     painter.drawImage(event->rect(), surface_, event->rect());
 }
 
 void CPhotoView::resizeEvent(QResizeEvent*)
 {
-    if (width() <= 0 || height() <= 0) {
-        surface_ = QImage();
-        return;
-    }
-    surface_ = QImage(size(), QImage::Format_RGB32);
+    surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     {
         QPainter painter(&surface_);
         if (!current_->eraseBackground(painter, rect()))

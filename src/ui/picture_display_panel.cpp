@@ -114,7 +114,7 @@ void PictureDisplayPanel::reserved()
 void PictureDisplayPanel::show(const QString& path)
 {
     const FrameState& state = frame_.state();
-    if (!state.hasPictures() || view_.surface().isNull())
+    if (!state.hasPictures())
         return;
     transition_.finish();
     if (state.magnifierOn) {
@@ -384,8 +384,6 @@ bool PictureDisplayPanel::magnifierCommand(int command)
 
 void PictureDisplayPanel::drawMagnified()
 {
-    if (view_.surface().isNull())
-        return;
     drawing_ = computeDrawingRect();
     QImage composed(drawing_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     composed.fill(colourOf(background()));
