@@ -70,7 +70,8 @@ void FilmStripPage::fillFrameWhite(QPainter& painter, int slot)
 void FilmStripPage::drawThumbnail(QPainter& painter, int slot, int index)
 {
     FrameState& state = frame_.mutableState();
-    if (index < 0 || index >= state.count())
+    // Folded away on the whole screen: nothing would be seen, so nothing is decoded.
+    if (index < 0 || index >= state.count() || owner_.clientRect().height() < 2 * StripLayout::kBandHeight)
         return;
     const QString& path = state.pictures.at(index);
     const std::string file = path.toStdString();

@@ -103,6 +103,23 @@ TEST_F(FilmStrip, TwentyPicturesScrollFromTheCentreSlotDecodingOneFrame)
     EXPECT_EQ(film().currentSlot(), 3);
 }
 
+TEST_F(FilmStrip, FoldedAwayStripMovesTheIndexWithoutDecoding)
+{
+    open(20);
+    frame.mutableState().fullScreen = true;
+    strip->resize(800, 0);
+    const int decoded = film().decodeCount();
+    for (int step = 0; step < 8; ++step)
+        strip->selectNext();
+    EXPECT_EQ(index(), 8);
+    EXPECT_EQ(film().decodeCount(), decoded);
+
+    frame.mutableState().fullScreen = false;
+    strip->resize(800, 106);
+    EXPECT_TRUE(markedRed(film().currentSlot())) << "the strip is drawn again when it comes back";
+    EXPECT_EQ(film().counterText(), "9/20");
+}
+
 TEST_F(FilmStrip, PageMovesActOnlyFromAFullPageOn)
 {
     struct Case {
