@@ -1,15 +1,19 @@
 #include "app/application.h"
 
+#include "app/association.h"
 #include "app/main_frame.h"
 #include "app/registry_key.h"
+#include "app/splash_window.h"
 #include "app/start_arguments.h"
+#include "app/user_messages.h"
+#include "resources/artwork.h"
 #include "resources/strings.h"
 #include "ui/tree_pane.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 namespace orvan::app {
@@ -24,42 +28,66 @@ QString name(const char* text)
     return QString::fromLatin1(text);
 }
 
-bool screenLargeEnough()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return false;
-    const QSize size = screen->geometry().size();
-    return size.width() >= kMinimumWidth && size.height() >= kMinimumHeight;
-}
+constexpr int kSplashBitmap = 167;
 
 } // namespace
 
+bool COrvanApp::screenLargeEnough(const QSize& screen)
+{
+    return screen.width() >= kMinimumWidth && screen.height() >= kMinimumHeight;
+}
+
 COrvanApp::COrvanApp() = default;
+
 COrvanApp::~COrvanApp() = default;
+
+void COrvanApp::showSplash()
+{
+    const QPixmap picture = resources::bitmap(kSplashBitmap);
+    if (picture.isNull())
+        return;
+    splash_ = std::make_unique<CSplashWnd>(picture);
+    splash_->show();
+    splashShown_ = true;
+}
+
+void COrvanApp::hideSplash()
+{
+    if (splash_)
+        splash_->close();
+}
 
 bool COrvanApp::initInstance(const QStringList& arguments)
 {
-    if (!screenLargeEnough()) {
-        QMessageBox::warning(nullptr, QString(), QString::fromUtf8(resources::text(32777)));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !screenLargeEnough(screen->geometry().size())) {
+        UserMessages::showError(nullptr, QString::fromUtf8(resources::text(32777)));
         return false;
     }
 
     RegistryKey key;
     key.open();
-    key.readNumber(name("FirstRun"), 1);
+    // Written before anything else can fail, so the shortcuts are tried at most once.
+    const bool firstRun = key.readNumber(name("FirstRun"), 1) == 1;
     key.writeNumber(name("FirstRun"), 0);
 
     const StartArguments start = StartArguments::parse(arguments);
+    if (start.showSplash)
+        showSplash();
 
     frame_ = std::make_unique<CMainFrame>();
     frame_->setWindowTitle(QStringLiteral(" Orvan-Up"));
     frame_->applyStoredPlacement();
+    frame_->show();
 
     const QString target = start.target(QDir::currentPath());
     const bool pictureGiven = !target.isEmpty() && QFileInfo(target).isFile();
     if (pictureGiven)
         frame_->showSinglePicture(target);
+
+    const QString programPath = QCoreApplication::applicationFilePath();
+    if (firstRun && !programPath.isEmpty())
+        Association::createShortcuts(programPath);
 
     ui::FrameState& state = frame_->mutableState();
     state.lastUsedFolder = key.readString(name("LastUsedFolder"));
@@ -67,23 +95,34 @@ bool COrvanApp::initInstance(const QStringList& arguments)
     state.treeShown = true;
     state.includeSubfolders = false;
 
-    frame_->show();
     if (!pictureGiven) {
-        // A folder on the command line takes the place of the last used one.
-        const QString folder = target.isEmpty() ? state.lastUsedFolder : target;
         state.pictures.clear();
         frame_->raise();
         frame_->activateWindow();
-        if (!folder.isEmpty()) {
-            state.ignoreTreeSelection = true;
-            frame_->views().tree->rebuildAndSelect(folder);
-            frame_->openFolder(folder, false);
-            state.ignoreTreeSelection = false;
-        }
-        state.startNoticeOn = true;
-        frame_->views().tree->takeFocus();
+        // A folder named on the command line takes the place of the last used one.
+        openStartFolder(target.isEmpty() ? state.lastUsedFolder : target);
     }
+
+    hideSplash();
+
+    if (key.readNumber(name("StandardViewer"), 0) == 0 && UserMessages::interactive())
+        Association::run(programPath, [this] { return Association::askUser(frame_.get()); });
+    if (!programPath.isEmpty())
+        Association::refresh(programPath);
     return true;
+}
+
+void COrvanApp::openStartFolder(const QString& folder)
+{
+    ui::FrameState& state = frame_->mutableState();
+    state.ignoreTreeSelection = true;
+    if (!folder.isEmpty()) {
+        frame_->views().tree->rebuildAndSelect(folder);
+        frame_->openFolder(folder, false);
+    }
+    state.startNoticeOn = true;
+    frame_->views().tree->takeFocus();
+    state.ignoreTreeSelection = false;
 }
 
 } // namespace orvan::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -7,8 +8,10 @@
 namespace orvan::app {
 
 class CMainFrame;
+class CSplashWnd;
 
-// The application object: runs start-up in its fixed order and owns the main frame for the run.
+// The application object: runs start-up in its fixed order and owns the main frame and the
+// splash picture for the run.
 class COrvanApp {
 public:
     COrvanApp();
@@ -19,9 +22,20 @@ public:
     // `arguments` without the program name. False: the program ends at once.
     bool initInstance(const QStringList& arguments);
 
+    // The program needs a primary screen of at least 640 x 480 pixels.
+    static bool screenLargeEnough(const QSize& screen);
+
     CMainFrame* frame() const { return frame_.get(); }
+    // Whether this start showed the splash picture (for tests).
+    bool splashShown() const { return splashShown_; }
 
 private:
+    void showSplash();
+    void hideSplash();
+    void openStartFolder(const QString& folder);
+
+    std::unique_ptr<CSplashWnd> splash_;
+    bool splashShown_ = false;
     std::unique_ptr<CMainFrame> frame_;
 };
 

@@ -8,8 +8,6 @@ namespace {
 
 using ui::FrameState;
 
-constexpr int kTransferLimit = 100;
-
 // No index creation running, transfer panel not shown, magnifier off.
 bool isFree(const FrameState& s)
 {
@@ -26,7 +24,7 @@ bool selectionFits(const FrameState& s, bool exactlyOne)
 {
     if (!s.settings.fullPageMode)
         return true;
-    return exactlyOne ? s.selectedThumbnails == 1 : s.selectedThumbnails >= 1;
+    return exactlyOne ? s.selectedPictures.size() == 1 : !s.selectedPictures.isEmpty();
 }
 
 bool slideShowAllowed(const FrameState& s)
@@ -41,15 +39,9 @@ bool informationAllowed(const FrameState& s)
         && !s.slideShowRunning;
 }
 
-// The single picture or the overview page is on screen, with no panel of its own over it.
-bool picturesOnScreen(const FrameState& s)
-{
-    return s.hasPictures() && (s.viewMode == ui::kModeDisplay || s.viewMode == ui::kModeOverview);
-}
-
 } // namespace
 
-bool commandEnabled(int command, const FrameState& s, const TransferFacts& transfer)
+bool commandEnabled(int command, const FrameState& s, const upload::TransferListState& transfer)
 {
     switch (command) {
     case kCmdStartSlideShow:
@@ -93,13 +85,10 @@ bool commandEnabled(int command, const FrameState& s, const TransferFacts& trans
         return isFree(s) && !s.informationShown && !s.settingsShown && !s.slideShowRunning && !s.renameShown
             && s.hasPictures() && selectionFits(s, true);
     case kCmdAddToTransfer:
-        return transfer.members < kTransferLimit && picturesOnScreen(s) && transfer.chosenHasNonMember;
     case kCmdAddAllToTransfer:
-        return transfer.members < kTransferLimit && transfer.folderHasNonMember;
     case kCmdRemoveAllFromTransfer:
-        return transfer.members > 0;
     case kCmdRemoveFromTransfer:
-        return picturesOnScreen(s) && transfer.chosenHasMember;
+        return upload::isTransferCommandEnabled(command, transfer);
     default:
         return true;
     }

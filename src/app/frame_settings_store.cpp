@@ -105,21 +105,35 @@ void FrameSettingsStore::load(RegistryKey& key, ui::FrameSettings& s, int& lastP
     s.intensityLevel = readPlain(key, "IntensityLevel", 25);
 }
 
-void FrameSettingsStore::save(
-    RegistryKey& key, ui::FrameSettings& s, int& lastPictureIndex, bool transferListEmpty)
+std::vector<FrameSettingsStore::StoredValue> FrameSettingsStore::valuesToSave(
+    ui::FrameSettings& s, int& lastPictureIndex, bool transferListEmpty)
 {
     if (lastPictureIndex < 0)
         lastPictureIndex = 0;
-    key.writeNumber(name("LastPictureIndex"), static_cast<uint32_t>(lastPictureIndex));
-    key.writeNumber(name("HighQualityForPreview"), s.highQualityForPreview ? 1 : 0);
-    key.writeNumber(name("ExifInfoInPicture"), static_cast<uint32_t>(s.exifInfoInPicture));
-    key.writeNumber(name("FullPageMode"), s.fullPageMode ? 1 : 0);
-    key.writeNumber(name("HtmlDialogW"), static_cast<uint32_t>(s.htmlDialogW));
-    key.writeNumber(name("HtmlDialogH"), static_cast<uint32_t>(s.htmlDialogH));
-    key.writeNumber(name("IntensityLevel"), static_cast<uint32_t>(s.intensityLevel));
     if (transferListEmpty)
         s.ftpUploadFolder.clear();
-    key.writeString(name("FTPUploadFolder"), s.ftpUploadFolder);
+    auto number = [](int value) { return static_cast<uint32_t>(value); };
+    return {
+        { name("LastPictureIndex"), number(lastPictureIndex) },
+        { name("HighQualityForPreview"), number(s.highQualityForPreview ? 1 : 0) },
+        { name("ExifInfoInPicture"), number(s.exifInfoInPicture) },
+        { name("FullPageMode"), number(s.fullPageMode ? 1 : 0) },
+        { name("HtmlDialogW"), number(s.htmlDialogW) },
+        { name("HtmlDialogH"), number(s.htmlDialogH) },
+        { name("IntensityLevel"), number(s.intensityLevel) },
+        { name("FTPUploadFolder"), s.ftpUploadFolder },
+    };
+}
+
+void FrameSettingsStore::save(
+    RegistryKey& key, ui::FrameSettings& s, int& lastPictureIndex, bool transferListEmpty)
+{
+    for (const StoredValue& v : valuesToSave(s, lastPictureIndex, transferListEmpty)) {
+        if (const auto* number = std::get_if<uint32_t>(&v.value))
+            key.writeNumber(v.name, *number);
+        else
+            key.writeString(v.name, std::get<QString>(v.value));
+    }
 }
 
 } // namespace orvan::app

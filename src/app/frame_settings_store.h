@@ -2,6 +2,9 @@
 
 #include "ui/frame_state.h"
 
+#include <variant>
+#include <vector>
+
 namespace orvan::app {
 
 class RegistryKey;
@@ -12,8 +15,15 @@ class FrameSettingsStore {
 public:
     // The values the frame reads at construction, and the last picture index.
     static void load(RegistryKey& key, ui::FrameSettings& settings, int& lastPictureIndex, int screenWidth);
-    // The values the frame writes when its window goes; before the transfer list file.
-    // `transferListEmpty` empties FTPUploadFolder first, so no stale album is resumed.
+    struct StoredValue {
+        QString name;
+        std::variant<uint32_t, QString> value;
+    };
+    // The values the frame writes when its window goes, in the order they are written (before the
+    // transfer list file). A negative index becomes 0 and `transferListEmpty` empties
+    // FTPUploadFolder first, so no stale album is resumed; both corrections stay in `settings`.
+    static std::vector<StoredValue> valuesToSave(
+        ui::FrameSettings& settings, int& lastPictureIndex, bool transferListEmpty);
     static void save(
         RegistryKey& key, ui::FrameSettings& settings, int& lastPictureIndex, bool transferListEmpty);
 

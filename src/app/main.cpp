@@ -1,4 +1,6 @@
 #include "app/application.h"
+#include "app/main_frame.h"
+#include "app/termination_signal.h"
 
 #include <QApplication>
 
@@ -9,5 +11,7 @@ int main(int argc, char* argv[])
     orvan::app::COrvanApp orvan;
     if (!orvan.initInstance(QApplication::arguments().mid(1)))
         return 0;
+    orvan::app::TerminationSignal termination;
+    QObject::connect(&termination, &orvan::app::TerminationSignal::requested, orvan.frame(), &QWidget::close);
     return QApplication::exec();
 }

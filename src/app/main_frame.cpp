@@ -1,10 +1,15 @@
 #include "app/main_frame.h"
 
+#include "app/association.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
 #include "app/folder_scan.h"
 #include "app/frame_settings_store.h"
 #include "app/registry_key.h"
+#include "app/toolbar_icon.h"
+#include "app/transfer_list_path.h"
+#include "app/user_messages.h"
+#include "app/registry_value_store.h"
 #include "resources/strings.h"
 #include "ui/picture_pane.h"
 #include "ui/strip_pane.h"
@@ -14,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -59,6 +66,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createCommands();
     createToolBar();
     createClientArea();
+    placeByDefault();
     applyStoredPlacement();
 
     slideTimer_.setTimerType(Qt::CoarseTimer);
@@ -68,12 +76,21 @@ CMainFrame::CMainFrame(QWidget* parent)
         else
             stopSlideShow();
     });
+    // Qt's page view needs no warm-up on a thread of its own; the transfer command becomes
+    // available as soon as the event loop runs.
+    QTimer::singleShot(0, this, &CMainFrame::setHtmlViewReady);
     updateCommands();
 }
 
 CMainFrame::~CMainFrame()
 {
+    slideTimer_.stop();
     saveSettings();
+    // The views go while the frame is still whole: they save their own values through it.
+    std::unique_ptr<QWidget> clientArea(takeCentralWidget());
+    clientArea.reset();
+    views_ = ui::FrameViews {};
+    outer_ = inner_ = nullptr;
 }
 
 void CMainFrame::loadSettings()
@@ -81,25 +98,51 @@ void CMainFrame::loadSettings()
     RegistryKey key;
     key.open();
     FrameSettingsStore::load(key, state_.settings, state_.currentIndex, primaryScreenWidth());
-    databasePath_ = TransferStore::databasePath();
-    transfer_.load(databasePath_);
+    // A damaged list file keeps what could be read, without a message.
+    databasePath_ = transferListPath();
+    transfer_.Load(toFileBytes(databasePath_));
     state_.settings.ftpUploadFolder = key.readString(name("FTPUploadFolder"));
+    transfer_.setAlbumFolder(state_.settings.ftpUploadFolder.toStdString());
 }
 
-void CMainFrame::saveSettings()
+bool CMainFrame::saveSettings()
 {
     RegistryKey key;
     key.open();
+    state_.settings.ftpUploadFolder = QString::fromStdString(transfer_.albumFolder());
     FrameSettingsStore::save(key, state_.settings, state_.currentIndex, transfer_.empty());
-    if (!TransferStore::onReadOnlyMedium(databasePath_) && !transfer_.save(databasePath_)) {
-        const QString message
-            = QString::fromUtf8(resources::text(33013)).replace(QLatin1String("%s"), databasePath_);
-        QMessageBox::warning(nullptr, windowTitle(), message);
+    bool listSaved = true;
+    const bool saveList = !onReadOnlyMedium(databasePath_);
+    if (saveList)
+        QDir().mkpath(QFileInfo(databasePath_).absolutePath());
+    if (saveList && !transfer_.Save(toFileBytes(databasePath_))) {
+        listSaved = false;
+        UserMessages::showError(this, databaseMessage(databasePath_));
     }
     if (!state_.fullScreen) {
         const auto bytes = WindowPlacement::of(*this).toBytes();
         key.writeBinary(name("WindowPlacement"), bytes.data(), WindowPlacement::kSize);
     }
+    return listSaved;
+}
+
+QString CMainFrame::databaseMessage(const QString& path)
+{
+    QString text = QString::fromUtf8(resources::text(33013));
+    const qsizetype at = text.indexOf(QLatin1String("%s"));
+    if (at >= 0)
+        text.replace(at, 2, path);
+    return text;
+}
+
+void CMainFrame::placeByDefault()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    resize(area.width() * 4 / 5, area.height() * 4 / 5);
+    move(area.center() - rect().center());
 }
 
 bool CMainFrame::applyStoredPlacement()
@@ -125,6 +168,8 @@ void CMainFrame::createCommands()
         act->setText(tooltipFor(spec.id, true).section(QLatin1Char('\n'), 0, 0));
         act->setToolTip(tooltipFor(spec.id, state_.htmlViewReady));
         act->setProperty(kImageProperty, spec.image);
+        if (spec.image >= 0)
+            act->setIcon(toolbarIcon(spec.image));
         if (spec.shortcut[0] != '\0') {
             act->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
             act->setShortcutContext(Qt::WindowShortcut);
@@ -185,8 +230,16 @@ void CMainFrame::createToolBar()
 
 void CMainFrame::setToolImage(int id, int image)
 {
-    if (QAction* act = action(id))
+    if (QAction* act = action(id)) {
         act->setProperty(kImageProperty, image);
+        act->setIcon(toolbarIcon(image));
+    }
+}
+
+int CMainFrame::toolImage(int id) const
+{
+    const QAction* act = action(id);
+    return act ? act->property(kImageProperty).toInt() : -1;
 }
 
 void CMainFrame::createClientArea()
@@ -201,7 +254,7 @@ void CMainFrame::createClientArea()
     inner_->setChildrenCollapsible(true);
     inner_->setFrameShape(QFrame::StyledPanel);
 
-    views_ = ui::createFrameViews(*this, this);
+    views_ = ui::createFrameViews(*this, std::make_shared<RegistryValueStore>(), this);
     outer_->insertWidget(0, views_.treeWidget);
     inner_->addWidget(views_.stripWidget);
     inner_->addWidget(views_.pictureWidget);
@@ -243,6 +296,8 @@ void CMainFrame::setHeadingHeight(int height)
 
 void CMainFrame::applyLayout()
 {
+    if (!outer_)
+        return;
     const int treeWidth = state_.treeShown && !state_.fullScreen ? state_.settings.selectionViewWidth : 0;
     const int total = std::max(outer_->width(), treeWidth + 1);
     outer_->setSizes({ treeWidth, total - treeWidth });
@@ -311,7 +366,7 @@ void CMainFrame::openFolder(const QString& path, bool includeSubfolders)
         }
     }
     state_.pictureTexts = QStringList(state_.pictures.size(), QString());
-    state_.selectedThumbnails = 0;
+    state_.selectedPictures.clear();
     if (state_.count() < 2 && state_.slideShowRunning)
         stopSlideShow();
     if (!state_.hasPictures()) {
@@ -414,6 +469,9 @@ void CMainFrame::toggleFullScreen()
 
 void CMainFrame::hideTree()
 {
+    // Never leave the window without caption and toolbar while the flag says it is not full screen.
+    if (state_.fullScreen)
+        leaveFullScreen();
     state_.insets = ui::Insets { 0, 7, 2 };
     state_.treeShown = false;
     state_.fullScreen = false;
@@ -425,6 +483,8 @@ void CMainFrame::hideTree()
 
 void CMainFrame::showTree()
 {
+    if (state_.fullScreen)
+        leaveFullScreen();
     state_.insets = ui::Insets { 0, 2, 2 };
     state_.treeShown = true;
     state_.fullScreen = false;
@@ -577,6 +637,19 @@ void CMainFrame::command(int id)
     case kCmdRedEye:
         toggleRedEye();
         break;
+    case kCmdAddToTransfer:
+        // A single picture cannot pass the limit: the command is disabled at 100.
+        addToTransferList(chosenPictures(), state_.viewMode == ui::kModeOverview);
+        break;
+    case kCmdAddAllToTransfer:
+        addToTransferList(state_.pictures, true);
+        break;
+    case kCmdRemoveAllFromTransfer:
+        clearTransferList();
+        break;
+    case kCmdRemoveFromTransfer:
+        removeFromTransferList(chosenPictures());
+        break;
     default:
         views_.picture->handleCommand(id);
         break;
@@ -623,6 +696,7 @@ void CMainFrame::closeSettings(bool accepted)
 
 void CMainFrame::toggleTreeCommand()
 {
+    views_.picture->hidePopups();
     if (state_.slideShowRunning || state_.fullScreen)
         return;
     if (state_.treeShown)
@@ -698,16 +772,80 @@ void CMainFrame::stepInformationMode()
 
 void CMainFrame::associate()
 {
+    Association::run(QCoreApplication::applicationFilePath(),
+        [this] { return UserMessages::interactive() && Association::askUser(this); });
 }
 
-TransferFacts CMainFrame::transferFacts() const
+bool CMainFrame::isOnTransferList(const QString& path) const
 {
-    return TransferFacts {};
+    return transfer_.IsMember(toFileBytes(path));
+}
+
+QStringList CMainFrame::chosenPictures() const
+{
+    if (state_.settings.fullPageMode && state_.viewMode == ui::kModeOverview)
+        return state_.selectedPictures;
+    const QString current = state_.currentPicture();
+    return current.isEmpty() ? QStringList() : QStringList { current };
+}
+
+upload::TransferListState CMainFrame::transferListState() const
+{
+    upload::TransferListState list;
+    list.members = transfer_.size();
+    list.picturesShown = state_.hasPictures();
+    list.specialMode = state_.viewMode != ui::kModeDisplay && state_.viewMode != ui::kModeOverview;
+    for (const QString& path : chosenPictures()) {
+        const bool member = isOnTransferList(path);
+        list.anyChosenMember = list.anyChosenMember || member;
+        list.anyChosenNotMember = list.anyChosenNotMember || !member;
+    }
+    list.anyFolderPictureNotMember = std::any_of(state_.pictures.cbegin(), state_.pictures.cend(),
+        [this](const QString& path) { return !isOnTransferList(path); });
+    return list;
+}
+
+void CMainFrame::addToTransferList(const QStringList& paths, bool tellLimit)
+{
+    std::vector<std::string> candidates;
+    for (const QString& path : paths)
+        candidates.push_back(toFileBytes(path));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const upload::TransferList::AddResult result = transfer_.Add(candidates);
+    transferListChanged();
+    QApplication::restoreOverrideCursor();
+    if (!result.accepted && tellLimit)
+        UserMessages::showError(this, QString::fromStdString(upload::TransferList::limitMessage(result)));
+}
+
+void CMainFrame::removeFromTransferList(const QStringList& paths)
+{
+    std::vector<std::string> gone;
+    for (const QString& path : paths)
+        gone.push_back(toFileBytes(path));
+    transfer_.Remove(gone);
+    transferListChanged();
+}
+
+void CMainFrame::clearTransferList()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    transfer_.Clear();
+    QApplication::restoreOverrideCursor();
+    transferListChanged();
+}
+
+// Thumbnails and the picture show the list's mark: draw them again.
+void CMainFrame::transferListChanged()
+{
+    views_.stripWidget->update();
+    views_.pictureWidget->update();
+    updateCommands();
 }
 
 void CMainFrame::updateCommands()
 {
-    const TransferFacts transfer = transferFacts();
+    const upload::TransferListState transfer = transferListState();
     for (const auto& [id, act] : actions_) {
         act->setEnabled(commandEnabled(id, state_, transfer));
         if (act->isCheckable())
@@ -770,8 +908,24 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::resizeEvent(QResizeEvent* event)
 {
+    if (views_.picture)
+        views_.picture->hidePopups();
     QMainWindow::resizeEvent(event);
     applyLayout();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event)
+{
+    if (views_.picture)
+        views_.picture->hidePopups();
+    QMainWindow::moveEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        state_.controlColour = primaryScreenDepth() > 8 ? 0xBE8080 : 0x808000;
+    QMainWindow::changeEvent(event);
 }
 
 } // namespace orvan::app

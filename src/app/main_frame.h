@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/command_rules.h"
-#include "app/transfer_store.h"
+#include "app/frame_settings_access.h"
 #include "app/window_placement.h"
 #include "ui/frame_services.h"
 #include "ui/view_factory.h"
+#include "upload/transfer_list.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -34,6 +35,7 @@ namespace orvan::app {
 //   enter/leave/toggleFullScreen(), showTree(), hideTree(), start/stopSlideShow()
 //   keyDown(key, modifiers)         the frame's key handling for keys a view does not use
 //   command(id), closeSettings(accepted), associate(), setHeadingHeight(h), updateCommands()
+//   transferList(), isOnTransferList(path), settingsStore()
 // It loads its settings when constructed and saves them when destroyed.
 class CMainFrame : public QMainWindow, public ui::FrameServices {
     Q_OBJECT
@@ -60,6 +62,9 @@ public:
     void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void command(int id) override;
     void closeSettings(bool accepted) override;
+    upload::TransferList& transferList() override { return transfer_; }
+    bool isOnTransferList(const QString& path) const override;
+    ui::SettingsAccess& settingsStore() override { return settingsAccess_; }
     void associate() override;
     void setHeadingHeight(int height) override;
     void updateCommands() override;
@@ -68,13 +73,18 @@ public:
     void showSinglePicture(const QString& path);
     // Applies the placement stored under "WindowPlacement"; false when there is none.
     bool applyStoredPlacement();
-    // Writes every value the frame saves at exit (also called by the destructor).
-    void saveSettings();
+    // Writes every value the frame saves at exit (also called by the destructor); false when the
+    // transfer list file could not be written (the user is told).
+    bool saveSettings();
+    // Message 33013 for the list file at `path`.
+    static QString databaseMessage(const QString& path);
 
     // Set once the page view used by the transfer panel is ready (enables the transfer command).
     void setHtmlViewReady();
 
     QAction* action(int id) const;
+    // The toolbar image a command's button shows (-1: none).
+    int toolImage(int id) const;
     QToolBar* toolBar() const { return toolBar_; }
     const ui::FrameViews& views() const { return views_; }
     // Current tree column and heading row sizes (for tests and the layout).
@@ -86,9 +96,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    // A change of the system colours gives the program's controls their second colour.
+    void changeEvent(QEvent* event) override;
 
 private:
     void loadSettings();
+    // Four fifths of the screen, centred, until a stored placement says otherwise.
+    void placeByDefault();
     void createCommands();
     void createToolBar();
     void createClientArea();
@@ -96,7 +111,13 @@ private:
     int headingHeightForMode() const;
     void setToolImage(int command, int image);
     void showTransferMenu();
-    TransferFacts transferFacts() const;
+    upload::TransferListState transferListState() const;
+    // The current picture, or the selected thumbnails on the overview page.
+    QStringList chosenPictures() const;
+    void addToTransferList(const QStringList& paths, bool tellLimit);
+    void removeFromTransferList(const QStringList& paths);
+    void clearTransferList();
+    void transferListChanged();
     bool handleWorkerEvent(QEvent* event);
 
     void toggleInformation();
@@ -112,7 +133,8 @@ private:
     void closeAllPanels();
 
     ui::FrameState state_;
-    TransferStore transfer_;
+    FrameSettingsAccess settingsAccess_;
+    upload::TransferList transfer_;
     QString databasePath_;
     WindowPlacement savedPlacement_;
     bool placementSaved_ = false;

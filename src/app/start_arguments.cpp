@@ -49,8 +49,8 @@ QString StartArguments::target(const QString& currentFolder) const
     if (!pattern.contains(QLatin1Char('*')) && !pattern.contains(QLatin1Char('?')))
         return QString();
     const QDir folder = given.absoluteDir();
-    const QStringList matches
-        = folder.entryList({ pattern }, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList matches = folder.entryList(
+        { pattern }, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::Name);
     return matches.isEmpty() ? QString() : folder.absoluteFilePath(matches.first());
 }
 

@@ -1,7 +1,7 @@
 #include "cli/cli_commands.h"
 
+#include "exif/text_format.h"
 #include "picture/dib_conversion.h"
-#include "picture/message_text.h"
 #include "picture/picture.h"
 #include "resources/strings.h"
 
@@ -66,7 +66,7 @@ std::optional<DecodeOptions> parseDecode(const Arguments& args)
 
 void printReadError(const std::string& path)
 {
-    std::fprintf(stderr, "%s\n", picture::fillMessage(resources::text(kReadErrorId), { path }).c_str());
+    std::fprintf(stderr, "%s\n", exif::FillPattern(resources::text(kReadErrorId), { path }).c_str());
 }
 
 // Binary PPM of packed RGB rows.

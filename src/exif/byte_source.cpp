@@ -16,10 +16,20 @@ bool FileSource::Read(std::uint64_t pos, std::span<std::uint8_t> out)
 {
     if (pos > m_size || out.size() > m_size - pos)
         return false;
-    m_file.clear();
-    m_file.seekg(static_cast<std::streamoff>(pos));
-    m_file.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return m_file.gcount() == static_cast<std::streamsize>(out.size());
+    const bool inWindow = pos >= m_windowStart && pos - m_windowStart + out.size() <= m_window.size();
+    if (!inWindow) {
+        m_window.resize(std::min(m_size - pos, std::max<std::uint64_t>(out.size(), kWindowSize)));
+        m_windowStart = pos;
+        m_file.clear();
+        m_file.seekg(static_cast<std::streamoff>(pos));
+        m_file.read(reinterpret_cast<char*>(m_window.data()), static_cast<std::streamsize>(m_window.size()));
+        if (m_file.gcount() != static_cast<std::streamsize>(m_window.size())) {
+            m_window.clear();
+            return false;
+        }
+    }
+    std::copy_n(m_window.begin() + static_cast<std::ptrdiff_t>(pos - m_windowStart), out.size(), out.begin());
+    return true;
 }
 
 } // namespace orvan::exif

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <span>
+#include <vector>
 
 namespace orvan::exif {
 
@@ -30,7 +31,8 @@ private:
     std::span<const std::uint8_t> m_bytes;
 };
 
-// An open file, read piecewise at the positions asked for.
+// An open file, read through a window of a few kilobytes: the marker walk moves forward in small
+// steps, and a file of many tiny segments must not cost one disk read per step.
 class FileSource : public ByteSource {
 public:
     FileSource(std::ifstream& file, std::uint64_t size)
@@ -42,8 +44,12 @@ public:
     bool Read(std::uint64_t pos, std::span<std::uint8_t> out) override;
 
 private:
+    static constexpr std::uint64_t kWindowSize = 16 * 1024;
+
     std::ifstream& m_file;
     std::uint64_t m_size;
+    std::vector<std::uint8_t> m_window;
+    std::uint64_t m_windowStart = 0;
 };
 
 } // namespace orvan::exif

@@ -21,22 +21,18 @@ std::optional<std::string> IsoSetting(const MakerNote& note, const IfdEntry& ent
     return Format("ISO %d", FirstShort(note, entry));
 }
 
+std::string Number(std::uint16_t tag, std::uint32_t n, std::uint32_t d)
+{
+    if (n == 0 || d == 0)
+        return "0";
+    if (n == d && tag == kDigitalZoom)
+        return "none";
+    return Format("%.2f", static_cast<double>(n) / static_cast<double>(d));
+}
+
 std::optional<std::string> Numbers(const MakerNote& note, const IfdEntry& entry)
 {
-    std::string text;
-    const std::uint64_t count = entry.VisitableCount(note.block);
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint64_t pos = entry.valuePosition + 8 * i;
-        const auto n = static_cast<std::uint32_t>(note.block.ReadNumber(pos, 4, false));
-        const auto d = static_cast<std::uint32_t>(note.block.ReadNumber(pos + 4, 4, false));
-        if (n == 0 || d == 0)
-            text += "0";
-        else if (n == d && entry.tag == kDigitalZoom)
-            text += "none";
-        else
-            text += Format("%.2f", static_cast<double>(n) / static_cast<double>(d));
-    }
-    return text;
+    return JoinRationals(note, entry, Number);
 }
 
 // The second byte of the value names the focus area. An inline value must lie inside the maker

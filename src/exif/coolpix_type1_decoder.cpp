@@ -46,14 +46,7 @@ std::string Number(std::uint16_t tag, std::uint32_t n, std::uint32_t d)
 
 std::optional<std::string> Numbers(const MakerNote& note, const IfdEntry& entry)
 {
-    std::string text;
-    const std::uint64_t count = entry.VisitableCount(note.block);
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint64_t pos = entry.valuePosition + 8 * i;
-        text += Number(entry.tag, static_cast<std::uint32_t>(note.block.ReadNumber(pos, 4, false)),
-            static_cast<std::uint32_t>(note.block.ReadNumber(pos + 4, 4, false)));
-    }
-    return text;
+    return JoinRationals(note, entry, Number);
 }
 
 constexpr MakerNoteField kCoolpixType1Fields[] = {

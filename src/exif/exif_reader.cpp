@@ -5,7 +5,7 @@
 #include "exif/exif_segment.h"
 #include "exif/exif_tags.h"
 #include "exif/ifd_entry.h"
-#include "exif/ifd_walk_guard.h"
+#include "exif/ifd_walk.h"
 #include "exif/report_walk.h"
 #include "exif/text_format.h"
 #include "exif/thumbnail.h"
@@ -64,8 +64,7 @@ ExifReader::ExifReader(const std::filesystem::path& path, DateFormatter formatte
         facts.modified = LocalDateTime(modified);
     SetFileDate(facts);
     FileSource source(file, size);
-    if (std::optional<std::vector<std::uint8_t>> block = LoadExifBlock(source))
-        m_block = TiffBlock(std::move(*block));
+    LoadBlock(source);
 }
 
 ExifReader::ExifReader(
@@ -77,6 +76,11 @@ ExifReader::ExifReader(
     m_report = resources::text(33038);
     SetFileDate(facts);
     MemorySource source(fileImage);
+    LoadBlock(source);
+}
+
+void ExifReader::LoadBlock(ByteSource& source)
+{
     if (std::optional<std::vector<std::uint8_t>> block = LoadExifBlock(source))
         m_block = TiffBlock(std::move(*block));
 }
@@ -94,30 +98,20 @@ bool ExifReader::ReadSummary()
 {
     if (!Valid())
         return false;
-    IfdWalkGuard guard;
-    return WalkSummaryIfd(Ifd0Offset(m_block), guard);
+    IfdWalk walk;
+    return WalkSummaryIfd(Ifd0Offset(m_block), walk);
 }
 
-bool ExifReader::WalkSummaryIfd(std::uint64_t pos, IfdWalkGuard& guard)
+bool ExifReader::WalkSummaryIfd(std::uint64_t pos, IfdWalk& walk)
 {
-    const std::optional<int> count = ReadEntryCount(m_block, pos);
-    if (!count)
-        return false;
-    if (!guard.Enter(pos))
-        return true;
-    bool ok = true;
-    for (int i = 0; i < *count && ok; ++i) {
-        const IfdEntry entry = ReadEntry(m_block, pos, i);
+    return walk.Walk(m_block, pos, [&](const IfdEntry& entry) {
         if (!entry.Readable())
-            continue;
+            return true;
         if (entry.tag == kTagExifIfd)
-            ok = WalkSummaryIfd(
-                static_cast<std::uint32_t>(m_block.ReadNumber(entry.position + 8, 4, false)), guard);
-        else
-            ReadSummaryEntry(entry);
-    }
-    guard.Leave();
-    return ok;
+            return WalkSummaryIfd(PointedOffset(m_block, entry), walk);
+        ReadSummaryEntry(entry);
+        return true;
+    });
 }
 
 void ExifReader::ReadSummaryEntry(const IfdEntry& entry)

@@ -12,10 +12,12 @@
 
 namespace orvan::exif {
 
+class ByteSource;
 struct IfdEntry;
-class IfdWalkGuard;
+class IfdWalk;
 
-// What the caller knows about a file whose bytes it hands over in memory.
+// What the caller knows about a file whose bytes it hands over in memory. The times are local;
+// the file date shown is the earlier of the two that are known.
 struct FileFacts {
     std::uint64_t size = 0;
     std::optional<DateTime> created;
@@ -72,8 +74,9 @@ public:
     }
 
 private:
+    void LoadBlock(ByteSource& source);
     void SetFileDate(const FileFacts& facts);
-    bool WalkSummaryIfd(std::uint64_t pos, IfdWalkGuard& guard);
+    bool WalkSummaryIfd(std::uint64_t pos, IfdWalk& walk);
     void ReadSummaryEntry(const IfdEntry& entry);
     void ReadDateTaken(const IfdEntry& entry);
 

@@ -55,4 +55,9 @@ IfdEntry ReadEntry(const TiffBlock& block, std::uint64_t ifdPos, int index)
     return entry;
 }
 
+std::uint64_t PointedOffset(const TiffBlock& block, const IfdEntry& entry)
+{
+    return static_cast<std::uint32_t>(block.ReadNumber(entry.position + 8, 4, false));
+}
+
 } // namespace orvan::exif

@@ -47,4 +47,7 @@ std::optional<int> ReadEntryCount(const TiffBlock& block, std::uint64_t pos);
 // Entry index of the IFD at ifdPos.
 IfdEntry ReadEntry(const TiffBlock& block, std::uint64_t ifdPos, int index);
 
+// The offset that a pointer entry (sub-IFD, thumbnail) holds in its value field.
+std::uint64_t PointedOffset(const TiffBlock& block, const IfdEntry& entry);
+
 } // namespace orvan::exif

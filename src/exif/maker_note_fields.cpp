@@ -67,6 +67,19 @@ std::optional<std::string> NikonText(const MakerNote& note, const IfdEntry& entr
     return text.substr(first);
 }
 
+std::string JoinRationals(const MakerNote& note, const IfdEntry& entry,
+    std::string (*text)(std::uint16_t tag, std::uint32_t n, std::uint32_t d))
+{
+    std::string joined;
+    const std::uint64_t count = entry.VisitableCount(note.block);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t pos = entry.valuePosition + 8 * i;
+        joined += text(entry.tag, static_cast<std::uint32_t>(note.block.ReadNumber(pos, 4, false)),
+            static_cast<std::uint32_t>(note.block.ReadNumber(pos + 4, 4, false)));
+    }
+    return joined;
+}
+
 std::int32_t FirstShort(const MakerNote& note, const IfdEntry& entry)
 {
     return note.block.ReadNumber(entry.valuePosition, 2, false);

@@ -42,6 +42,10 @@ bool DecodeMakerNoteFields(const MakerNote& note, std::uint64_t ifdPos,
 // A Nikon text value: every byte of the count shown, leading blanks dropped; none when blank.
 std::optional<std::string> NikonText(const MakerNote& note, const IfdEntry& entry);
 
+// The texts of the entry's rationals (unsigned), joined without separator.
+std::string JoinRationals(const MakerNote& note, const IfdEntry& entry,
+    std::string (*text)(std::uint16_t tag, std::uint32_t n, std::uint32_t d));
+
 // The first 16-bit value of the entry, unsigned.
 std::int32_t FirstShort(const MakerNote& note, const IfdEntry& entry);
 

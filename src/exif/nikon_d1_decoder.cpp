@@ -8,7 +8,7 @@ namespace {
 
 std::optional<std::string> IsoSetting(const MakerNote& note, const IfdEntry& entry)
 {
-    // The camera stores two SHORTs; the second one, read through the whole field, is the ISO value.
+    // The camera stores two SHORTs, the ISO value second; read as one big-endian LONG that is the value.
     return Format("ISO %d", note.block.ReadNumber(entry.position + 8, 4, false));
 }
 

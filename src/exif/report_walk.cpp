@@ -39,16 +39,7 @@ ReportWalk::ReportWalk(const TiffBlock& block, bool rawMode, std::string_view la
 
 bool ReportWalk::WalkIfd(std::uint64_t pos)
 {
-    const std::optional<int> count = ReadEntryCount(m_block, pos);
-    if (!count)
-        return false;
-    if (!m_guard.Enter(pos))
-        return true;
-    bool ok = true;
-    for (int i = 0; i < *count && ok; ++i)
-        ok = WalkEntry(ReadEntry(m_block, pos, i));
-    m_guard.Leave();
-    return ok;
+    return m_walk.Walk(m_block, pos, [this](const IfdEntry& entry) { return WalkEntry(entry); });
 }
 
 bool ReportWalk::WalkEntry(const IfdEntry& entry)
@@ -64,7 +55,7 @@ bool ReportWalk::WalkEntry(const IfdEntry& entry)
     if (entry.tag == kTagExifIfd || entry.tag == kTagGpsIfd) {
         if (m_rawMode)
             lines += "\r\n";
-        return WalkIfd(static_cast<std::uint32_t>(m_block.ReadNumber(entry.position + 8, 4, false)));
+        return WalkIfd(PointedOffset(m_block, entry));
     }
     const std::optional<std::string_view> label = FindTagLabel(entry.tag, m_language);
     if (!label) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exif/ifd_entry.h"
-#include "exif/ifd_walk_guard.h"
+#include "exif/ifd_walk.h"
 #include "exif/tiff_block.h"
 
 #include <string>
@@ -37,7 +37,7 @@ private:
     bool m_rawMode;
     std::string_view m_language;
     ReportText& m_out;
-    IfdWalkGuard m_guard;
+    IfdWalk m_walk;
 };
 
 } // namespace orvan::exif

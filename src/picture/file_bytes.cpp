@@ -36,7 +36,7 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path, 
     return bytes;
 }
 
-std::optional<FileTime> earliestFileTime(const std::string& path)
+std::optional<exif::DateTime> earliestFileTime(const std::string& path)
 {
     struct statx status { };
     if (statx(AT_FDCWD, path.c_str(), 0, STATX_MTIME | STATX_BTIME, &status) != 0)
@@ -47,8 +47,8 @@ std::optional<FileTime> earliestFileTime(const std::string& path)
     std::tm local {};
     if (!localtime_r(&seconds, &local))
         return std::nullopt;
-    return FileTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-        local.tm_sec };
+    return exif::DateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+        local.tm_min, local.tm_sec };
 }
 
 } // namespace orvan::picture

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exif/date_formatter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,18 +16,8 @@ namespace orvan::picture {
 std::optional<std::vector<std::uint8_t>> readFileBytes(
     const std::string& path, std::size_t extraCapacity = 0);
 
-// Local calendar time of a file event.
-struct FileTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
 // The earlier of the file's creation (birth) and modification times, where the file system
 // records a creation time; otherwise the modification time.
-std::optional<FileTime> earliestFileTime(const std::string& path);
+std::optional<exif::DateTime> earliestFileTime(const std::string& path);
 
 } // namespace orvan::picture

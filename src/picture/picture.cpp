@@ -1,12 +1,12 @@
 #include "picture/picture.h"
 
+#include "exif/text_format.h"
 #include "picture/area_scaler.h"
 #include "picture/dib_conversion.h"
 #include "picture/dib_painter.h"
 #include "picture/dib_transform.h"
 #include "picture/file_bytes.h"
 #include "picture/jpeg_encoder.h"
-#include "picture/message_text.h"
 #include "picture/nearest_scaler.h"
 #include "picture/overlay_band.h"
 #include "resources/strings.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kTextFaceId = 32803;
 constexpr int kReadErrorId = 32885;
-constexpr int kFileDateId = 32921;
 constexpr ColorRef kReadErrorInk = 0x000080;
 
 QColor toColor(ColorRef colour)
@@ -51,13 +50,6 @@ void drawTextAt(QPainter& painter, const QFont& font, ColorRef ink, int x, int y
     painter.setPen(toColor(ink));
     painter.drawText(QPoint(x, y + QFontMetrics(font).ascent()), text);
     painter.restore();
-}
-
-std::string defaultLongDate(const FileTime& time)
-{
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d.%02d.%04d", time.day, time.month, time.year);
-    return date;
 }
 
 int scaledSide(unsigned length, ScaleRatio ratio)
@@ -131,15 +123,12 @@ void Picture::formatFileDate()
         fileDateText_.clear();
         return;
     }
-    const std::string date = dateFormatter_ ? dateFormatter_(*time) : defaultLongDate(*time);
-    char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", time->hour % 100, time->minute % 100);
-    fileDateText_ = fillMessage(resources::text(kFileDateId), { date, clock });
+    fileDateText_ = exif::FormatDisplayDate(*time, dateFormatter_);
 }
 
 void Picture::buildInformationTexts()
 {
-    texts_ = overlayTexts(path_, fileDateText_);
+    texts_ = overlayTexts(path_, dateFormatter_);
 }
 
 // --- Conversion for display.
@@ -317,12 +306,17 @@ bool Picture::obtainDisplayDib()
     return true;
 }
 
-bool Picture::prepare(const std::string& path)
+void Picture::beginWith(const std::string& path)
 {
     loaded_ = false;
     failed_ = false;
     path_ = path;
     rotation_ = 0;
+}
+
+bool Picture::prepare(const std::string& path)
+{
+    beginWith(path);
     loaded_ = obtainDisplayDib();
     failed_ = !loaded_;
     return loaded_;
@@ -330,10 +324,7 @@ bool Picture::prepare(const std::string& path)
 
 void Picture::show(const std::string& path)
 {
-    loaded_ = false;
-    failed_ = false;
-    path_ = path;
-    rotation_ = 0;
+    beginWith(path);
     if (rectangle_.width() < 0 || rectangle_.height() < 0 || !obtainDisplayDib()) {
         drawFailureMark();
         return;
@@ -500,7 +491,7 @@ void Picture::drawFailureMark()
 void Picture::drawReadError()
 {
     fillWithText(0xFFFFFF, faceFont(12, false), kReadErrorInk, originX_ + 5, originY_ + 20,
-        fillMessage(resources::text(kReadErrorId), { path_ }));
+        exif::FillPattern(resources::text(kReadErrorId), { path_ }));
 }
 
 int Picture::screenWidth() const

@@ -230,6 +230,7 @@ protected:
     InformationTexts texts_;
     bool reduceWhenDecoding_ = false;
     bool reduced_ = false;
+    LongDateFormatter dateFormatter_;
 
 private:
     // One decoded picture as the cache keeps it.
@@ -244,6 +245,8 @@ private:
         bool reduced = false;
     };
 
+    // Clears the flags and the rotation and takes the path of the picture to show.
+    void beginWith(const std::string& path);
     bool obtainDisplayDib();
     QFont textFont() const;
 
@@ -252,7 +255,6 @@ private:
     int cacheCapacity_ = 4;
     int screenWidthOverride_ = 0;
     int screenHeightOverride_ = 0;
-    LongDateFormatter dateFormatter_;
     // The last packed buffer that step P let go of; the next decode of the same size reuses it.
     SharedPixels spare_;
 };

@@ -1,22 +1,45 @@
 #include "picture/picture_exif.h"
 
+#include "exif/exif_reader.h"
+#include "exif/info_texts.h"
+#include "exif/picture_info.h"
+
 namespace orvan::picture {
 
-// The EXIF reader is not part of the build yet: no thumbnail, and the file date as the text.
+namespace {
 
-std::optional<std::vector<std::uint8_t>> embeddedThumbnail(const std::string&)
+exif::PictureInfo summaryOf(const std::string& path, const LongDateFormatter& formatter)
 {
-    return std::nullopt;
+    exif::ExifReader reader(path, formatter);
+    reader.ReadSummary();
+    return exif::MakePictureInfo(reader, path);
 }
 
-InformationTexts overlayTexts(const std::string&, const std::string& fileDate)
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> embeddedThumbnail(const std::string& path)
 {
-    return { fileDate, fileDate };
+    std::vector<std::uint8_t> thumbnail;
+    if (!exif::ExifReader(path, {}).ExtractThumbnail(thumbnail) || thumbnail.empty())
+        return std::nullopt;
+    return thumbnail;
 }
 
-std::string tooltipText(const std::string&, const std::string& fileDate)
+InformationTexts overlayTexts(const std::string& path, const LongDateFormatter& formatter)
 {
-    return fileDate;
+    const exif::OverlayTexts texts = exif::BuildOverlayText(summaryOf(path, formatter));
+    return { texts.first, texts.second };
+}
+
+std::string tooltipText(
+    const std::string& path, unsigned width, unsigned height, const LongDateFormatter& formatter)
+{
+    exif::PictureInfo info = summaryOf(path, formatter);
+    if (info.pixelWidth == 0 || info.pixelHeight == 0) {
+        info.pixelWidth = width;
+        info.pixelHeight = height;
+    }
+    return exif::BuildTooltipText(info);
 }
 
 } // namespace orvan::picture

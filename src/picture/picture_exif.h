@@ -1,9 +1,9 @@
 #pragma once
 
+#include "exif/date_formatter.h"
 #include "picture/file_bytes.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +11,10 @@
 namespace orvan::picture {
 
 // The one place where the picture pipeline asks the EXIF reader something: the embedded
-// thumbnail and the information texts. Everything else in this folder stays unaware of EXIF.
+// thumbnail, the information texts and the display form of a date.
 
 // Formats a date as the user's long date (the application passes its locale's formatter).
-using LongDateFormatter = std::function<std::string(const FileTime&)>;
+using LongDateFormatter = exif::DateFormatter;
 
 // The two forms of the information text over a large picture; a thumbnail's tooltip is `first`.
 struct InformationTexts {
@@ -25,7 +25,9 @@ struct InformationTexts {
 // The camera's embedded thumbnail of the file, a small JPEG stream; empty when there is none.
 std::optional<std::vector<std::uint8_t>> embeddedThumbnail(const std::string& path);
 
-InformationTexts overlayTexts(const std::string& path, const std::string& fileDate);
-std::string tooltipText(const std::string& path, const std::string& fileDate);
+InformationTexts overlayTexts(const std::string& path, const LongDateFormatter& formatter);
+// The tooltip states the size the camera recorded, or `width` × `height` when it recorded none.
+std::string tooltipText(
+    const std::string& path, unsigned width, unsigned height, const LongDateFormatter& formatter);
 
 } // namespace orvan::picture

@@ -29,7 +29,7 @@ SharedPixels ThumbnailPicture::reduce(unsigned numerator, unsigned denominator)
 
 void ThumbnailPicture::buildInformationTexts()
 {
-    texts_ = { tooltipText(path_, fileDateText_), {} };
+    texts_ = { tooltipText(path_, decodedWidth_, decodedHeight_, dateFormatter_), {} };
 }
 
 } // namespace orvan::picture

@@ -25,6 +25,7 @@ struct Bitmap {
 };
 
 constexpr Bitmap kBitmaps[] = {
+    { 128, "program_icon.png" },
     { 138, "film_band_top.png" },
     { 139, "film_band_bottom.png" },
     { 167, "splash.png" },

@@ -7,9 +7,9 @@
 #include <QString>
 
 // The program's own bitmaps and cursors, looked up by the resource numbers the rest of the program
-// uses (toolbar strips 176/177/273, splash 167, overlay buttons, film bands, cursors, ...). The
-// pictures are PNG files compiled into the program; bitmaps with transparent parts carry an alpha
-// channel, so nothing needs colour keying.
+// uses (program icon 128, toolbar strips 176/177/273, splash 167, overlay buttons, film bands,
+// cursors, ...). The pictures are PNG files compiled into the program; bitmaps with transparent
+// parts carry an alpha channel, so nothing needs colour keying.
 namespace orvan::resources {
 
 // Images in each toolbar strip, 32 x 32 pixels each, side by side.

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "ui/frame_state.h"
+#include "ui/settings_access.h"
+
+#include <QString>
 
 #include <Qt>
+
+namespace orvan::upload {
+class TransferList;
+}
 
 namespace orvan::ui {
 
@@ -50,6 +57,14 @@ public:
     virtual void command(int id) = 0;
     // The settings panel closes; with `accepted` its values are applied first.
     virtual void closeSettings(bool accepted) = 0;
+
+    // The pictures chosen for the next upload (the transfer panel works on it; thumbnails show a
+    // mark for its members). Paths in it are the file system's bytes.
+    virtual upload::TransferList& transferList() = 0;
+    virtual bool isOnTransferList(const QString& path) const = 0;
+
+    // The settings store, for values a view reads or writes itself.
+    virtual SettingsAccess& settingsStore() = 0;
 
     // Asks once more whether the program shall become the standard JPEG viewer.
     virtual void associate() = 0;

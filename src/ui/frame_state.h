@@ -104,8 +104,8 @@ struct FrameState {
     // Smoothing forced by the program (besides HighQualityForPreview).
     bool smoothing = false;
 
-    // Thumbnails selected in the overview page (full-page mode); kept by the overview panel.
-    int selectedThumbnails = 0;
+    // Pictures selected on the overview page (full-page mode); kept by the overview panel.
+    QStringList selectedPictures;
     int redEyeStep = 1;
 
     Insets insets;

@@ -25,6 +25,9 @@ public:
     // A frame command that the picture view carries out (delete, index prints, magnifier, ...);
     // true when it was handled.
     virtual bool handleCommand(int command) = 0;
+    // Hides the information popup of the overview list, if there is one (the window moves, is
+    // resized, or the tree comes or goes).
+    virtual void hidePopups() = 0;
     // An upload worker's message for the transfer panel (message number, text, item number).
     virtual void transferPanelMessage(int message, const QString& text, int number) = 0;
 };

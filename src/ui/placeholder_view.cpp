@@ -7,13 +7,36 @@
 
 namespace orvan::ui {
 
-PlaceholderView::PlaceholderView(FrameServices& frame, QString place, QWidget* parent)
+namespace {
+
+QString placeName(PlaceholderView::Place place)
+{
+    switch (place) {
+    case PlaceholderView::Place::Tree:
+        return QStringLiteral("Ordneransicht");
+    case PlaceholderView::Place::Strip:
+        return QStringLiteral("Vorschau");
+    case PlaceholderView::Place::Picture:
+        break;
+    }
+    return QStringLiteral("Bildansicht");
+}
+
+} // namespace
+
+PlaceholderView::PlaceholderView(FrameServices& frame, Place place, QWidget* parent)
     : QWidget(parent)
     , frame_(frame)
-    , place_(std::move(place))
+    , place_(place)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(0, 0);
+}
+
+PlaceholderView::~PlaceholderView()
+{
+    if (place_ == Place::Tree)
+        frame_.settingsStore().writeString(QStringLiteral("LastUsedFolder"), frame_.state().folderPath);
 }
 
 QString PlaceholderView::selectedFolder() const
@@ -75,7 +98,7 @@ void PlaceholderView::showPicture(const QString& path, bool)
 QString PlaceholderView::caption() const
 {
     const FrameState& state = frame_.state();
-    QString text = place_ + QStringLiteral("  (Modus %1)").arg(mode_);
+    QString text = placeName(place_) + QStringLiteral("  (Modus %1)").arg(mode_);
     if (!selectedFolder_.isEmpty())
         text += QLatin1Char('\n') + selectedFolder_;
     if (!shownPath_.isEmpty())

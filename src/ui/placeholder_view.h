@@ -12,11 +12,16 @@ class FrameServices;
 
 // Stand-in for the folder tree, heading strip and picture view until their own classes exist:
 // a plain area that names its place and what it would show, and moves the frame's current index
-// the way the heading strip does. Created only by createFrameViews(), owned by its splitter.
+// the way the heading strip does. Created only by createFrameViews(), owned by its splitter; the
+// frame destroys its views while it is still whole.
 class PlaceholderView : public QWidget, public TreePane, public StripPane, public PicturePane {
     Q_OBJECT
 public:
-    PlaceholderView(FrameServices& frame, QString place, QWidget* parent);
+    enum class Place { Tree, Strip, Picture };
+
+    PlaceholderView(FrameServices& frame, Place place, QWidget* parent);
+    // The tree's place remembers its folder as the last used one, as the folder tree will.
+    ~PlaceholderView() override;
 
     // TreePane
     QString selectedFolder() const override;
@@ -41,6 +46,7 @@ public:
     void applyPanel() override { }
     bool handleCommand(int) override { return false; }
     void transferPanelMessage(int, const QString&, int) override { }
+    void hidePopups() override { }
     // TreePane and StripPane
     void takeFocus() override { setFocus(); }
 
@@ -55,7 +61,7 @@ private:
     void step(int delta);
 
     FrameServices& frame_;
-    QString place_;
+    Place place_;
     QString selectedFolder_;
     QString shownPath_;
     int mode_ = 0;

@@ -14,6 +14,24 @@ QString textOf(int id)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString uiText(int id, std::initializer_list<QString> values)
+{
+    const QString pattern = textOf(id);
+    // One pass, so a "%s" inside a filled-in path is never filled again.
+    QString result;
+    auto value = values.begin();
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == QLatin1Char('%') && i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('s')) {
+            if (value != values.end())
+                result += *value++;
+            ++i;
+            continue;
+        }
+        result += pattern.at(i);
+    }
+    return result;
+}
+
 QString commandTip(int command)
 {
     const QString text = textOf(command);

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+#include <initializer_list>
+
 namespace orvan::ui {
 
 // The face almost every text of the views is written in (text 32803), at a pixel height.
@@ -10,6 +12,9 @@ QFont faceFont(int pixelHeight);
 
 // A numbered text of the string table as a QString.
 QString textOf(int id);
+
+// The numbered German text `id` as a QString, its "%s" places filled with `values` in order.
+QString uiText(int id, std::initializer_list<QString> values = {});
 
 // The tooltip of a command: the part of its string after "\n", or all of it.
 QString commandTip(int command);

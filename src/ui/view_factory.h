@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 class QWidget;
+
+namespace orvan::upload {
+class ValueStore;
+}
 
 namespace orvan::ui {
 
@@ -21,7 +27,9 @@ struct FrameViews {
 };
 
 // The one place where the folder tree, heading strip and picture view are made. `parent` owns
-// them until the frame puts them into its splitters.
-FrameViews createFrameViews(FrameServices& frame, QWidget* parent);
+// them until the frame puts them into its splitters. `settings` is the store the views read and
+// write their own values through (the tree's last folder and favourites, the editor).
+FrameViews createFrameViews(
+    FrameServices& frame, std::shared_ptr<upload::ValueStore> settings, QWidget* parent);
 
 } // namespace orvan::ui

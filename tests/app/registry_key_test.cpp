@@ -25,7 +25,7 @@ TEST_F(RegistryKeyTest, ValuesSurviveReopeningAndMissingOnesGiveDefaults)
         ASSERT_TRUE(key.isOpen());
         EXPECT_TRUE(key.writeNumber(QStringLiteral("AutoShowDelay"), 0xFFFFFFFFu));
         EXPECT_TRUE(key.writeString(QStringLiteral("LastUsedFolder"), QStringLiteral("Home/Bilder/Ürlaub/")));
-        const unsigned char record[4] = {44, 0, 0, 0xFF};
+        const unsigned char record[4] = { 44, 0, 0, 0xFF };
         EXPECT_TRUE(key.writeBinary(QStringLiteral("WindowPlacement"), record, 4));
     }
     orvan::app::RegistryKey key(QString::fromLatin1(orvan::app::RegistryKey::kOrvanKey));

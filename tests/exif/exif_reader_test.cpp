@@ -286,6 +286,35 @@ TEST(ExifReaderFile, ReadsSizeDateAndSegmentFromDisk)
     EXPECT_EQ(reader.PixelWidth(), 800u);
 }
 
+TEST(ExifReaderFile, FindsTheSegmentBehindManySegmentsAndAcrossReadWindows)
+{
+    const std::vector<std::uint8_t> tiny = Segment(0xE0, {});
+    const std::vector<std::uint8_t> large = Segment(0xE2, std::vector<std::uint8_t>(40000, 0x11));
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::uint8_t>> segments;
+    };
+    std::vector<std::vector<std::uint8_t>> manyTiny(30000, tiny);
+    manyTiny.push_back(ExifSegment(SizeBlock(1024, false)));
+    std::vector<std::vector<std::uint8_t>> afterLarge { large, ExifSegment(SizeBlock(1024, false)), large };
+    const Case cases[]
+        = { { "30000 empty segments first", manyTiny }, { "after 40 KB of another segment", afterLarge } };
+    const std::filesystem::path path
+        = std::filesystem::temp_directory_path() / "orvan_exif_reader_window.jpg";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> file = JpegFile(c.segments);
+        {
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        }
+        ExifReader reader(path, FixedFormatter());
+        ASSERT_TRUE(reader.ReadSummary());
+        EXPECT_EQ(reader.PixelWidth(), 1024u);
+    }
+    std::filesystem::remove(path);
+}
+
 TEST(ExifReaderFile, MissingFileLeavesEverythingEmpty)
 {
     ExifReader reader(std::filesystem::path("/nonexistent/orvan/picture.jpg"), FixedFormatter());

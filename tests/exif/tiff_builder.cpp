@@ -78,39 +78,38 @@ TiffBuilder& TiffBuilder::AsciiCount(int ifd, std::uint16_t tag, const std::stri
     return Add(ifd, { tag, 2, count, data });
 }
 
-TiffBuilder& TiffBuilder::Shorts(int ifd, std::uint16_t tag, const std::vector<std::uint16_t>& values)
+std::vector<std::uint8_t> TiffBuilder::EncodeAll(const std::vector<std::uint32_t>& values, int size) const
 {
     std::vector<std::uint8_t> data;
-    for (const std::uint16_t value : values) {
-        const auto bytes = Encode(value, 2);
+    for (const std::uint32_t value : values) {
+        const auto bytes = Encode(value, size);
         data.insert(data.end(), bytes.begin(), bytes.end());
     }
-    return Add(ifd, { tag, 3, static_cast<std::uint32_t>(values.size()), data });
+    return data;
+}
+
+TiffBuilder& TiffBuilder::Shorts(int ifd, std::uint16_t tag, const std::vector<std::uint16_t>& values)
+{
+    const std::vector<std::uint32_t> wide(values.begin(), values.end());
+    return Add(ifd, { tag, 3, static_cast<std::uint32_t>(values.size()), EncodeAll(wide, 2) });
 }
 
 TiffBuilder& TiffBuilder::Longs(int ifd, std::uint16_t tag, const std::vector<std::uint32_t>& values)
 {
-    std::vector<std::uint8_t> data;
-    for (const std::uint32_t value : values) {
-        const auto bytes = Encode(value, 4);
-        data.insert(data.end(), bytes.begin(), bytes.end());
-    }
-    return Add(ifd, { tag, 4, static_cast<std::uint32_t>(values.size()), data });
+    return Add(ifd, { tag, 4, static_cast<std::uint32_t>(values.size()), EncodeAll(values, 4) });
 }
 
 TiffBuilder& TiffBuilder::Rationals(int ifd, std::uint16_t tag,
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& values, bool isSigned)
 {
-    std::vector<std::uint8_t> data;
+    std::vector<std::uint32_t> parts;
     for (const auto& [n, d] : values) {
-        for (const std::uint32_t part : { n, d }) {
-            const auto bytes = Encode(part, 4);
-            data.insert(data.end(), bytes.begin(), bytes.end());
-        }
+        parts.push_back(n);
+        parts.push_back(d);
     }
     return Add(ifd,
         { tag, static_cast<std::uint16_t>(isSigned ? 10 : 5), static_cast<std::uint32_t>(values.size()),
-            data });
+            EncodeAll(parts, 4) });
 }
 
 TiffBuilder& TiffBuilder::Undefined(int ifd, std::uint16_t tag, const std::vector<std::uint8_t>& bytes)

@@ -63,6 +63,7 @@ private:
 
     TiffBuilder& Add(int ifd, Entry entry);
     std::vector<std::uint8_t> Encode(std::uint32_t value, int size) const;
+    std::vector<std::uint8_t> EncodeAll(const std::vector<std::uint32_t>& values, int size) const;
     std::size_t RegionSize(const Ifd& ifd) const;
 
     bool m_littleEndian;

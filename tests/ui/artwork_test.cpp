@@ -37,6 +37,7 @@ TEST(Artwork, EveryBitmapHasTheSizeItsUsersLayOutWith)
     };
     const Case cases[] = {
         { 138, { 32, 14 } }, { 139, { 32, 14 } }, // film bands, tiled across the heading strip
+        { 128, { 64, 64 } }, // program icon (window, desktop entry)
         { 167, { 310, 153 } }, // splash
         { 176, { 32 * kToolbarImageCount, 32 } }, { 177, { 32 * kToolbarImageCount, 32 } },
         { 273, { 32 * kToolbarImageCount, 32 } }, // toolbar strips
@@ -91,9 +92,25 @@ TEST(Artwork, ToolbarLooksDiffer)
     EXPECT_EQ(qAlpha(normal.pixel(0, 0)), 0);
 }
 
+// Toolbar code written for colour-keyed strips treats black as transparent; the pictograms must
+// not lose any of their drawing to that.
+TEST(Artwork, ToolbarStripsHoldNoOpaqueBlack)
+{
+    for (const int strip : { 176, 177, 273 }) {
+        SCOPED_TRACE(strip);
+        const QImage pixels = image(strip).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb p = pixels.pixel(x, y);
+                ASSERT_FALSE(qAlpha(p) == 255 && (p & 0xFFFFFF) == 0) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(ArtworkOnScreen, UnknownNumbersGiveNothing)
 {
-    for (const int id : { 0, -1, 128, 174, 999 }) {
+    for (const int id : { 0, -1, 129, 174, 999 }) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(bitmapPath(id).isEmpty());
         EXPECT_TRUE(image(id).isNull());

@@ -19,10 +19,10 @@ LandscapeLook eveningLake()
     look.skyTop = QColor(40, 60, 130);
     look.skyHorizon = QColor(250, 170, 90);
     look.sun = QColor(255, 200, 90);
-    look.sunAt = QPointF(0.8, 0.52);
+    look.sunAt = QPointF(0.7, 0.3);
     look.sunRadius = 0.06;
     look.ridges = { QColor(120, 90, 130), QColor(80, 60, 100), QColor(40, 35, 60) };
-    look.horizon = 0.68;
+    look.horizon = 0.74;
     look.ground = QColor(40, 40, 80);
     look.clouds = 3;
     look.grain = 3;
@@ -47,6 +47,19 @@ void haloText(QPainter& p, const QRectF& box, int flags, const QString& text)
         p.drawText(box.translated(offset), flags, text);
     p.setPen(Qt::white);
     p.drawText(box, flags, text);
+}
+
+// The program's name in ink with a grey line of text below it.
+void wordmark(QPainter& p, const QPointF& at, int namePixels, const QString& line, int linePixels)
+{
+    const QRectF name(at, QSizeF(150, namePixels * 1.3));
+    p.setPen(kInk);
+    p.setFont(brandFont(namePixels));
+    p.drawText(name, Qt::AlignLeft | Qt::AlignVCenter, "Orvan");
+    p.setPen(QColor(110, 110, 110));
+    p.setFont(brandFont(linePixels, QFont::Normal));
+    p.drawText(
+        QRectF(at.x() + 3, name.bottom() - 2, 150, linePixels * 1.6), Qt::AlignLeft | Qt::AlignVCenter, line);
 }
 
 // A camera aperture: six blades around a hexagonal opening.
@@ -104,6 +117,16 @@ void print(QPainter& p, const QPointF& centre, QSize size, double degrees, const
 
 } // namespace
 
+QImage programIcon()
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    aperture(p, QPointF(32, 32), 30);
+    return image;
+}
+
 QImage splash()
 {
     QImage image = paintLandscape(QSize(310, 153), eveningLake());
@@ -129,12 +152,7 @@ QImage indexLogo()
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     aperture(p, QPointF(58, 70), 50);
-    p.setPen(kInk);
-    p.setFont(brandFont(40));
-    p.drawText(QRectF(118, 30, 150, 52), Qt::AlignLeft | Qt::AlignVCenter, "Orvan");
-    p.setPen(QColor(110, 110, 110));
-    p.setFont(brandFont(17, QFont::Normal));
-    p.drawText(QRectF(121, 80, 150, 26), Qt::AlignLeft | Qt::AlignVCenter, "Bilderindex");
+    wordmark(p, QPointF(118, 30), 40, "Bilderindex", 17);
     return image;
 }
 
@@ -157,11 +175,6 @@ QImage infoPicture()
     look.seed = 268;
     print(p, QPointF(118, 72), QSize(110, 80), 8, look);
     aperture(p, QPointF(222, 38), 20);
-    p.setPen(kInk);
-    p.setFont(brandFont(38));
-    p.drawText(QRectF(188, 60, 150, 46), Qt::AlignLeft | Qt::AlignVCenter, "Orvan");
-    p.setPen(QColor(110, 110, 110));
-    p.setFont(brandFont(11, QFont::Normal));
-    p.drawText(QRectF(190, 102, 150, 20), Qt::AlignLeft | Qt::AlignVCenter, "Bilder ansehen und teilen");
+    wordmark(p, QPointF(188, 58), 38, "Bilder ansehen und teilen", 11);
     return image;
 }

@@ -39,6 +39,7 @@ int main(int argc, char** argv)
         { "toolbar_normal.png", toolbarStrip(ToolbarLook::Normal) },
         { "toolbar_hot.png", toolbarStrip(ToolbarLook::Hot) },
         { "toolbar_disabled.png", toolbarStrip(ToolbarLook::Disabled) },
+        { "program_icon.png", programIcon() },
         { "splash.png", splash() },
         { "index_logo.png", indexLogo() },
         { "info_picture.png", infoPicture() },

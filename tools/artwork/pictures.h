@@ -22,6 +22,7 @@ QImage transferBadge();
 QImage overviewPlaceholder();
 QImage overviewUnreadable();
 
+QImage programIcon();
 QImage splash();
 QImage indexLogo();
 QImage infoPicture();

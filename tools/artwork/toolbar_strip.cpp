@@ -110,7 +110,7 @@ void rename(QPainter& p)
     p.setFont(font);
     p.setPen(QColor(40, 40, 40));
     p.drawText(QRectF(3, 9, 14, 13), Qt::AlignCenter, "ab");
-    p.fillRect(QRectF(17.5, 11.5, 1.2, 9), Qt::black);
+    p.fillRect(QRectF(17.5, 11.5, 1.2, 9), QColor(20, 20, 20));
     // A pencil lying across the field's right end.
     p.save();
     p.translate(23, 15);

@@ -18,27 +18,29 @@ QColor mix(const QColor& a, const QColor& b, double t)
         a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
-// Heights in [-1, 1] by midpoint displacement: each halving of the step halves the roughness,
-// which is what makes the outline read as rock rather than as a sine.
-std::vector<double> ridgeProfile(int points, double roughness, Random& random)
+// Heights around 0 (mostly within +-1) by midpoint displacement. The displacement of each level
+// grows with its horizontal reach in pixels relative to `reference`, so a wide panorama gets
+// more peaks instead of one stretched outline.
+std::vector<double> ridgeProfile(int points, double spacing, double reference, Random& random)
 {
     int size = 1;
     while (size < points)
         size *= 2;
+    const auto spreadFor = [&](int step) { return std::min(1.0, std::pow(step * spacing / reference, 0.8)); };
     std::vector<double> h(size + 1, 0.0);
-    h[0] = random.between(-0.5, 0.5);
-    h[size] = random.between(-0.5, 0.5);
-    double spread = 1.0;
+    h[0] = random.between(-0.5, 0.5) * spreadFor(size);
+    h[size] = random.between(-0.5, 0.5) * spreadFor(size);
     for (int step = size; step > 1; step /= 2) {
+        const double spread = spreadFor(step);
         for (int i = step / 2; i < size; i += step)
             h[i] = (h[i - step / 2] + h[i + step / 2]) / 2 + random.between(-spread, spread);
-        spread *= roughness;
     }
-    const auto [low, high] = std::minmax_element(h.begin(), h.end());
-    const double range = std::max(*high - *low, 1e-6);
-    for (auto& v : h)
-        v = (v - *low) / range * 2 - 1;
     h.resize(points);
+    double mean = 0;
+    for (const double v : h)
+        mean += v / points;
+    for (auto& v : h)
+        v = std::clamp(v - mean, -1.6, 1.6);
     return h;
 }
 
@@ -114,7 +116,7 @@ void paintRidges(QPainter& p, QSize size, const LandscapeLook& look, Random& ran
         const double nearness = n > 1 ? double(k) / (n - 1) : 1.0;
         const double peak = horizonY - size.height() * (0.30 - 0.16 * nearness);
         const double amplitude = size.height() * (0.10 - 0.04 * nearness);
-        const auto profile = ridgeProfile(w / 4 + 2, 0.52 + 0.06 * nearness, random);
+        const auto profile = ridgeProfile(w / 4 + 2, 4.0, size.height() * (0.9 - 0.3 * nearness), random);
         const QColor colour = mix(look.ridges[k], look.skyHorizon, 0.45 * (1 - nearness));
 
         std::vector<QPointF> crest;
@@ -143,7 +145,7 @@ void paintWater(QImage& image, const LandscapeLook& look)
         const int depth = y - horizonY;
         const int source = std::clamp(horizonY - 1 - depth, 0, horizonY - 1);
         const double fade = 0.35 + 0.5 * depth / std::max(1, image.height() - horizonY);
-        const int shift = static_cast<int>(std::lround(3.0 * std::sin(depth * 0.45) * (1 + depth * 0.02)));
+        const int shift = static_cast<int>(std::lround(3.0 * std::sin(depth * 0.45) * (1 + depth * 0.006)));
         const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(source));
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -166,12 +168,14 @@ void paintMeadow(QPainter& p, QSize size, const LandscapeLook& look, Random& ran
     for (int i = 0; i < size.width() / 3; ++i) {
         const double y = random.between(horizonY, size.height());
         const double depth = (y - horizonY) / (size.height() - horizonY);
-        const double r = 1 + depth * size.height() * 0.012;
+        const double r = 0.8 + depth * size.height() * 0.006;
         const QColor flower = random.uniform() < 0.5 ? QColor(250, 240, 120) : QColor(245, 245, 250);
         p.setBrush(mix(flower, look.ground, 0.6 - 0.5 * depth));
         p.drawEllipse(QPointF(random.between(0, size.width()), y), r, r * 0.7);
     }
 }
+
+} // namespace
 
 void addVignette(QImage& image)
 {
@@ -188,8 +192,6 @@ void addVignette(QImage& image)
         }
     }
 }
-
-} // namespace
 
 void addGrain(QImage& image, double amplitude, std::uint32_t seed)
 {

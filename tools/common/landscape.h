@@ -29,5 +29,8 @@ struct LandscapeLook {
 // ridges fading with distance, a lake with a rippled reflection (or a meadow), grain and vignette.
 QImage paintLandscape(QSize size, const LandscapeLook& look);
 
+// Darkens the corners a little, as a real lens does.
+void addVignette(QImage& image);
+
 // Adds sensor-like grain to every colour channel.
 void addGrain(QImage& image, double amplitude, std::uint32_t seed);

@@ -1,0 +1,139 @@
+// Showing a large picture and making thumbnails, each timed next to the tool that does the same
+// work with the same libraries in the same run: the ratios are what matter, not the absolute times.
+
+#include "bench_pictures.h"
+#include "picture/area_scaler.h"
+#include "picture/picture.h"
+#include "picture/thumbnail_picture.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace orvan::picture;
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+constexpr int kThumbnailCount = 200;
+
+double childCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the tool once per iteration; its processor time is reported as "tool CPU ms" because the
+// benchmark's own CPU column only counts this process.
+void runTool(benchmark::State& state, const std::string& command)
+{
+    const double before = childCpuSeconds();
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError(("failed: " + command).c_str());
+            return;
+        }
+    }
+    state.counters["tool CPU ms"] = (childCpuSeconds() - before) * 1000 / double(state.iterations());
+}
+
+// Load, scaled decode, display conversion and drawing into a full-HD target.
+void BM_ShowFitted(benchmark::State& state)
+{
+    const std::string path = orvan::bench::largePhoto();
+    const bool smooth = state.range(0) != 0;
+    QImage screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    Picture picture;
+    picture.setCacheCapacity(0);
+    picture.setScreenSize(kScreenWidth, kScreenHeight);
+    picture.setReductionTarget(kScreenWidth, kScreenHeight);
+    picture.setReduceWhenDecoding(true);
+    picture.setSmoothing(smooth, smooth);
+    picture.setTarget(&painter);
+    picture.setRectangle(0, 0, kScreenWidth, kScreenHeight);
+    for (auto _ : state) {
+        picture.show(path);
+        if (!picture.loaded()) {
+            state.SkipWithError("show failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ShowFitted)->ArgName("smooth")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DjpegHalf(benchmark::State& state)
+{
+    runTool(state, "djpeg -scale 1/2 -outfile /dev/null '" + orvan::bench::largePhoto() + "'");
+}
+BENCHMARK(BM_DjpegHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Area averaging of a half-decoded 6000 × 4000 picture down to screen height.
+void BM_AreaScaler(benchmark::State& state)
+{
+    const unsigned sourceWidth = 3000;
+    const unsigned sourceHeight = 2000;
+    SharedPixels source = PixelBuffer::allocate(std::size_t { sourceWidth } * sourceHeight * 3);
+    for (std::size_t i = 0; i < source->size(); ++i)
+        source->data()[i] = static_cast<std::uint8_t>(i * 31 >> 3);
+    for (auto _ : state) {
+        unsigned width = sourceWidth;
+        unsigned height = sourceHeight;
+        benchmark::DoNotOptimize(AreaScaler::scale(
+            AreaScaler::Variant::PackedToDib, source, width, height, { kScreenHeight, sourceHeight }));
+    }
+    state.counters["source MP/s"] = benchmark::Counter(
+        double(sourceWidth) * sourceHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_AreaScaler)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Thumbnails(benchmark::State& state)
+{
+    const std::vector<std::string> files = orvan::bench::twelveMegapixelSet(kThumbnailCount);
+    ThumbnailPicture thumbnail;
+    thumbnail.setCacheCapacity(0);
+    thumbnail.setReductionTarget(160, 120);
+    thumbnail.setReduceWhenDecoding(true);
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            if (!thumbnail.prepare(file)) {
+                state.SkipWithError("thumbnail failed");
+                return;
+            }
+        }
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_Thumbnails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VipsThumbnail(benchmark::State& state)
+{
+    const std::vector<std::string> files = orvan::bench::twelveMegapixelSet(kThumbnailCount);
+    const auto output = std::filesystem::temp_directory_path() / "orvan-picture-bench" / "vips";
+    std::filesystem::create_directories(output);
+    std::string command = "vipsthumbnail -s 160x120 -o '" + output.string() + "/%s.jpg'";
+    for (const std::string& file : files)
+        command += " '" + file + "'";
+    runTool(state, command);
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_VipsThumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

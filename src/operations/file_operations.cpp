@@ -1,2 +1,0 @@
-// Placeholder until the file operations land.
-namespace orvan::operations {}

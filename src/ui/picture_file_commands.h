@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace orvan::upload {
+class ValueStore;
+}
+
+namespace orvan::ui {
+
+class CSelectionView;
+class FrameServices;
+class UserDialogs;
+
+// The file operations on the current picture, with the questions and messages around them, and
+// how the frame's picture list follows: delete to the trash (command 40008), copy or move by a
+// drop on a tree folder, rename (the rename panel), open in the external editor (Alt+click).
+// Owned by the folder tree; the picture view and the heading strip call it and tell it how to
+// forget a picture in their caches.
+class PictureFileCommands {
+public:
+    PictureFileCommands(FrameServices& frame, CSelectionView& tree, UserDialogs& dialogs,
+        std::shared_ptr<upload::ValueStore> settings);
+
+    // Called with a picture's path when it was deleted, moved or renamed.
+    void setForgetPicture(std::function<void(const QString&)> forget) { forget_ = std::move(forget); }
+
+    // Asks first; to the trash, or (asked again) permanently when no trash takes it.
+    void deleteCurrent();
+    // The drop of the dragged current picture on `folder`: copied when `copy`, else moved.
+    void dropOnFolder(const QString& folder, bool copy);
+    // Renames the current picture to what `typed` stands for and opens the folder again with the
+    // picture under its new name current. False (nothing changed) when the rename failed.
+    bool renameCurrent(const QString& typed);
+    // Starts the ImageApp editor with `picture`; nothing when none is set.
+    void openInEditor(const QString& picture);
+
+private:
+    void forget(const QString& picture);
+    // After the current picture left the folder: the list without it, the index on the next
+    // picture (or the one before at the end), or the start panel when none is left.
+    void dropCurrentFromList();
+
+    FrameServices& frame_;
+    CSelectionView& tree_;
+    UserDialogs& dialogs_;
+    std::shared_ptr<upload::ValueStore> settings_;
+    std::function<void(const QString&)> forget_;
+};
+
+} // namespace orvan::ui

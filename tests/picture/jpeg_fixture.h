@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvan::picture::test {
+
+// An RGB colour of a fixture pixel.
+struct Rgb {
+    std::uint8_t r;
+    std::uint8_t g;
+    std::uint8_t b;
+};
+
+// How a test JPEG is made.
+struct FixtureSpec {
+    unsigned width = 16;
+    unsigned height = 16;
+    enum class Colour { Rgb, Grey, Cmyk } colour = Colour::Rgb;
+    bool subsample420 = true;
+    bool jfif = true;
+    int quality = 95;
+    // Markers written after the header, in order: marker code and payload.
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> markers {};
+    // Colour of pixel (x, y); a smooth gradient by default.
+    std::function<Rgb(unsigned x, unsigned y)> pixel {};
+};
+
+std::vector<std::uint8_t> makeJpeg(const FixtureSpec& spec);
+
+// An APP1 payload "Exif\0\0" + TIFF whose EXIF sub-directory states the pixel size as SHORTs.
+std::vector<std::uint8_t> exifPayload(bool littleEndian, unsigned pixelWidth, unsigned pixelHeight);
+
+// An APP1 payload whose second directory (IFD1) points at `thumbnail` as the embedded JPEG.
+std::vector<std::uint8_t> exifPayloadWithThumbnail(const std::vector<std::uint8_t>& thumbnail);
+
+void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
+
+// A fresh folder removed with everything in it at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace orvan::picture::test

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Stand-in for the photo service's web server, for tests and demonstrations.
+
+Answers the sign-in, the resume page, the picture confirmation and the album end on 127.0.0.1,
+appends every request path to a record file (one line each), and prints "PORT <n>" once it
+listens. Accounts are given as user:password; the server compares the digests the client sends
+with its own digests of the lower-case texts.
+"""
+
+import argparse
+import hashlib
+import http.server
+import sys
+import urllib.parse
+
+
+def service_digest(text):
+    digest = bytearray(hashlib.md5(text.encode("utf-8")).digest())
+    digest[0], digest[5] = digest[5], digest[0]
+    digest[2], digest[10] = digest[10], digest[2]
+    return digest.hex()
+
+
+def make_handler(options, accounts):
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+        def reply(self, lines, content_type="text/plain"):
+            body = "".join(line + "\r\n" for line in lines).encode("utf-8")
+            self.send_response(200)
+            self.send_header("Content-Type", content_type + "; charset=utf-8")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def page(self, name):
+            return "http://%s:%d/%s" % (self.server.server_address[0], self.server.server_address[1], name)
+
+        def do_GET(self):
+            with open(options.record, "a", encoding="utf-8") as record:
+                record.write(self.path + "\t" + self.headers.get("User-Agent", "") + "\n")
+            address = urllib.parse.urlsplit(self.path)
+            query = urllib.parse.parse_qs(address.query)
+            user = query.get("u", [""])[0]
+            if address.path == "/int/ul.php3":
+                password = query.get("p", [""])[0]
+                if accounts.get(user) == password:
+                    self.reply(["1", options.album, self.page("willkommen.html"), "640", "400"])
+                else:
+                    self.reply(["0", "", self.page("abgelehnt.html"), "0", "0"])
+            elif address.path == "/int/ul2.php3":
+                known = user in accounts.keys()
+                if "c_end" in query:
+                    self.reply([options.end_status if known else "3", self.page("album.html")])
+                else:
+                    self.reply(["1" if known else "0", "ok"])
+            elif address.path == "/int/ul_info1.php3" or address.path.endswith(".html"):
+                self.reply(["<html><body>Orvan</body></html>"], "text/html")
+            else:
+                self.send_error(404)
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--record", required=True, help="file that receives one line per request")
+    parser.add_argument("--account", action="append", default=[], help="user:password")
+    parser.add_argument("--album", default="album_0001")
+    parser.add_argument("--end-status", default="1")
+    options = parser.parse_args()
+    accounts = {}
+    for account in options.account:
+        user, _, password = account.partition(":")
+        accounts[service_digest(user.lower())] = service_digest(password.lower())
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(options, accounts))
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,42 @@
+#include "app/registry_value_store.h"
+
+#include "upload/credentials.h"
+#include "upload/password_scrambler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+TEST(RegistryValueStore, CredentialsSurviveTheSettingsFile)
+{
+    char pattern[] = "/tmp/orvan-settings-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    ::setenv("ORVAN_CONFIG_DIR", pattern, 1);
+
+    // Passwords whose scrambled form holds a line feed, a zero byte (a space at position 33) and
+    // bytes above 127.
+    const std::string passwords[] = { "geheim", std::string(33, 'a') + " b", "märz€", std::string(40, 'z') };
+    for (const std::string& password : passwords) {
+        SCOPED_TRACE(password);
+        orvan::app::RegistryValueStore store;
+        orvan::upload::PasswordScrambler scrambler;
+        orvan::upload::SaveCredentials(store, { "Anna", password, true, true }, scrambler);
+        const auto loaded = orvan::upload::LoadCredentials(orvan::app::RegistryValueStore());
+        EXPECT_EQ(loaded.userName, "anna");
+        EXPECT_EQ(loaded.password, password);
+        EXPECT_TRUE(loaded.storePassword);
+    }
+
+    orvan::app::RegistryValueStore store;
+    EXPECT_EQ(store.readNumber("NotThere", 7u), 7u);
+    EXPECT_EQ(store.readString("NotThere"), "");
+    std::filesystem::remove_all(pattern);
+    ::unsetenv("ORVAN_CONFIG_DIR");
+}
+
+} // namespace
