@@ -37,6 +37,7 @@ public:
     void rotateLeft() override;
     void applyPanel() override;
     bool handleCommand(int command) override;
+    void hidePopups() override { }
     void transferPanelMessage(int message, const QString& text, int number) override;
 
     // The heading strip (thumbnail cache, wheel selection) and the folder tree (drops).

@@ -129,11 +129,6 @@ void CPreView::setScrollBarShown(bool shown)
     resizeEvent(nullptr);
 }
 
-bool CPreView::isInTransferList(const QString& path) const
-{
-    return inTransferList_ && inTransferList_(path);
-}
-
 void CPreView::leavePage()
 {
     current_->leave();

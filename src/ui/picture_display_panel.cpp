@@ -488,7 +488,7 @@ void PictureDisplayPanel::leftButtonDown(QWidget*, Qt::KeyboardModifiers modifie
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     if (state.magnifierOn) {
         if (alt)
-            openInExternalEditor(state.currentPicture());
+            openInExternalEditor(frame_, state.currentPicture());
         else
             startDrag(modifiers, x, y);
         return;
@@ -502,7 +502,7 @@ void PictureDisplayPanel::leftButtonDown(QWidget*, Qt::KeyboardModifiers modifie
     if (!(state.treeShown || state.settings.autoSelectionView) || !state.hasPictures())
         return;
     if (alt)
-        openInExternalEditor(state.currentPicture());
+        openInExternalEditor(frame_, state.currentPicture());
     else
         startDrag(modifiers, x, y);
 }

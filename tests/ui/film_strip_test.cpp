@@ -206,6 +206,28 @@ TEST_F(FilmStrip, BandsHaveTheirHolesNearThePictures)
     }
 }
 
+TEST_F(FilmStrip, TransferBadgeMarksMembersOfTheTransferList)
+{
+    const QStringList pictures = folder.addSeries(3);
+    frame.transferList().Add({ pictures[1].toStdString() });
+    open(0);
+    frame.setPictures(pictures);
+    strip->setMode(1);
+    const auto badgeCorner = [&](int slot) { return pixel(frameLeft(slot) + 99 - 6, 14 + 66 - 6); };
+    EXPECT_EQ(badgeCorner(0), thumbnail(0));
+    EXPECT_NE(badgeCorner(1), thumbnail(1));
+    EXPECT_EQ(badgeCorner(2), thumbnail(2));
+}
+
+TEST_F(FilmStrip, TipsFollowTheStoredSetting)
+{
+    frame.settingsStore().writeNumber(QStringLiteral("PreViewToolTip"), 0);
+    open(2);
+    EXPECT_FALSE(film().tipEnabled());
+    film().updateTip(frameLeft(1) + 10, 40);
+    EXPECT_TRUE(strip->tipText().isEmpty());
+}
+
 TEST_F(FilmStrip, ThumbTrackMovesTheStripButShowsNothing)
 {
     open(20);

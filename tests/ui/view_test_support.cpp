@@ -69,6 +69,30 @@ QStringList PictureFolder::addSeries(int count, int width, int height)
     return files;
 }
 
+uint32_t MapSettings::readNumber(const QString& name, uint32_t defaultValue) const
+{
+    const auto found = numbers_.find(name);
+    return found == numbers_.end() ? defaultValue : found->second;
+}
+
+bool MapSettings::writeNumber(const QString& name, uint32_t value)
+{
+    numbers_[name] = value;
+    return true;
+}
+
+QString MapSettings::readString(const QString& name, const QString& defaultValue) const
+{
+    const auto found = strings_.find(name);
+    return found == strings_.end() ? defaultValue : found->second;
+}
+
+bool MapSettings::writeString(const QString& name, const QString& text)
+{
+    strings_[name] = text;
+    return true;
+}
+
 void RecordingFrame::setPictures(const QStringList& pictures)
 {
     state_.pictures = pictures;

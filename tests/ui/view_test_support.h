@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame_services.h"
+#include "upload/transfer_list.h"
 
 #include <QColor>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 
 #include <vector>
 
@@ -25,6 +27,19 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// The settings store as a map, so a test sets what a view reads.
+class MapSettings : public SettingsAccess {
+public:
+    uint32_t readNumber(const QString& name, uint32_t defaultValue) const override;
+    bool writeNumber(const QString& name, uint32_t value) override;
+    QString readString(const QString& name, const QString& defaultValue) const override;
+    bool writeString(const QString& name, const QString& text) override;
+
+private:
+    std::map<QString, uint32_t> numbers_;
+    std::map<QString, QString> strings_;
 };
 
 // Stands in for the main frame in tests of one view: holds the state and records what the view
@@ -50,6 +65,12 @@ public:
     void keyDown(int key, Qt::KeyboardModifiers) override { keys.push_back(key); }
     void command(int id) override { commands.push_back(id); }
     void closeSettings(bool) override { }
+    upload::TransferList& transferList() override { return transfer_; }
+    bool isOnTransferList(const QString& path) const override
+    {
+        return transfer_.IsMember(path.toStdString());
+    }
+    SettingsAccess& settingsStore() override { return settings_; }
     void associate() override { }
     void setHeadingHeight(int height) override { headingHeights.push_back(height); }
     void updateCommands() override { }
@@ -70,6 +91,8 @@ public:
 
 private:
     FrameState state_;
+    upload::TransferList transfer_;
+    MapSettings settings_;
 };
 
 } // namespace orvan::ui::testing
