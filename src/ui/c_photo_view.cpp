@@ -2,6 +2,8 @@
 
 #include "ui/c_pre_view.h"
 #include "ui/dropped_files.h"
+#include "ui/film_strip_page.h"
+#include "ui/folder_drop_target.h"
 #include "ui/frame_services.h"
 #include "ui/picture_display_panel.h"
 #include "ui/placeholder_panel.h"
@@ -48,6 +50,18 @@ CPhotoView::CPhotoView(FrameServices& frame, QWidget* parent)
 }
 
 CPhotoView::~CPhotoView() = default;
+
+void CPhotoView::setFolderDropTarget(std::unique_ptr<FolderDropTarget> target)
+{
+    dropTarget_ = std::move(target);
+}
+
+void CPhotoView::forgetPicture(const QString& path)
+{
+    display_->forgetPicture(path);
+    if (strip_)
+        strip_->filmStrip().renderer().removeFromCache(path.toStdString());
+}
 
 void CPhotoView::replacePanel(int mode, std::unique_ptr<PicturePanel> panel)
 {

@@ -43,8 +43,10 @@ public:
     // The heading strip (thumbnail cache, wheel selection) and the folder tree (drops).
     void setStrip(CPreView* strip) { strip_ = strip; }
     CPreView* strip() const { return strip_; }
-    void setFolderDropTarget(FolderDropTarget* target) { dropTarget_ = target; }
-    FolderDropTarget* folderDropTarget() const { return dropTarget_; }
+    void setFolderDropTarget(std::unique_ptr<FolderDropTarget> target);
+    FolderDropTarget* folderDropTarget() const { return dropTarget_.get(); }
+    // A picture file was deleted, moved or renamed: no cache may show it again.
+    void forgetPicture(const QString& path);
     // A later issue's panel takes the place of its placeholder.
     void replacePanel(int mode, std::unique_ptr<PicturePanel> panel);
 
@@ -77,7 +79,7 @@ private:
     PictureDisplayPanel* display_ = nullptr;
     PicturePanel* current_ = nullptr;
     CPreView* strip_ = nullptr;
-    FolderDropTarget* dropTarget_ = nullptr;
+    std::unique_ptr<FolderDropTarget> dropTarget_;
     QImage surface_;
 };
 

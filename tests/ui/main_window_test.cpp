@@ -2,6 +2,7 @@
 #include "ui/c_photo_view.h"
 #include "ui/c_pre_view.h"
 #include "ui/picture_display_panel.h"
+#include "ui/rename_panel.h"
 #include "view_test_support.h"
 
 #include <QTest>
@@ -82,6 +83,20 @@ TEST_F(MainWindow, KeysInTheWindowMoveTheStripAndShowOnRequest)
     EXPECT_EQ(view().displayPanel().picture().rotation(), 90);
     key(view(), Qt::Key_L);
     EXPECT_EQ(view().displayPanel().picture().rotation(), 0);
+}
+
+TEST_F(MainWindow, RenameModeShowsTheTreesRenamePanelInThePictureView)
+{
+    open(2);
+    frame.command(40073);
+    ASSERT_NE(view().currentPanel(), nullptr);
+    const auto panels = view().findChildren<orvan::ui::RenamePanel*>();
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_TRUE(panels.front()->isVisible());
+    EXPECT_EQ(panels.front()->size(), view().size());
+    frame.command(40073);
+    EXPECT_TRUE(view().findChildren<orvan::ui::RenamePanel*>().isEmpty());
+    EXPECT_EQ(shown(), pictures[0]);
 }
 
 TEST_F(MainWindow, KeysOnTheWholeScreenShowEachPicture)
