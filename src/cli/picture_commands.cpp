@@ -88,8 +88,10 @@ bool writePpm(const std::string& path, const picture::PixelBuffer& packed, unsig
 int runDecode(const Arguments& args)
 {
     const auto options = parseDecode(args);
-    if (!options)
+    if (!options) {
+        std::fputs("usage: orvan-cli decode FILE OUT.ppm [--target WxH] [--smooth] [--gamma G]\n", stderr);
         return 2;
+    }
     picture::Picture picture;
     picture.setCacheCapacity(0);
     picture.setGamma(options->gamma);
@@ -116,8 +118,10 @@ int runDecode(const Arguments& args)
 int runRotate(const Arguments& args)
 {
     int degrees = 0;
-    if (args.size() != 2 || !parseNumber(std::string_view(args[1]), degrees))
+    if (args.size() != 2 || !parseNumber(std::string_view(args[1]), degrees)) {
+        std::fputs("usage: orvan-cli rotate FILE DEGREES\n", stderr);
         return 2;
+    }
     picture::Picture picture;
     const auto output = picture.saveRotated(args[0], picture::losslessTurnFor(degrees));
     if (!output) {

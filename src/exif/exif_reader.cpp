@@ -25,11 +25,6 @@ namespace {
 // A camera date is "YYYY:MM:DD hh:mm:ss" and its terminating zero.
 constexpr std::uint32_t kDateCount = 20;
 
-std::uint32_t Ifd0Offset(const TiffBlock& block)
-{
-    return static_cast<std::uint32_t>(block.ReadNumber(4, 4, false));
-}
-
 // A rational as a quotient; none when the denominator is 0.
 std::optional<double> ReadRational(const TiffBlock& block, const IfdEntry& entry)
 {
@@ -99,7 +94,7 @@ bool ExifReader::ReadSummary()
     if (!Valid())
         return false;
     IfdWalk walk;
-    return WalkSummaryIfd(Ifd0Offset(m_block), walk);
+    return WalkSummaryIfd(m_block.Ifd0Offset(), walk);
 }
 
 bool ExifReader::WalkSummaryIfd(std::uint64_t pos, IfdWalk& walk)
@@ -179,7 +174,7 @@ bool ExifReader::BuildReport(bool rawMode)
     try {
         ReportText text;
         ReportWalk walk(m_block, rawMode, m_language, text);
-        const bool ok = walk.WalkIfd(Ifd0Offset(m_block));
+        const bool ok = walk.WalkIfd(m_block.Ifd0Offset());
         m_report += text.lines;
         m_make = std::move(text.make);
         m_model = std::move(text.model);

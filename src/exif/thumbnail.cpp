@@ -44,7 +44,7 @@ std::optional<Stream> SearchStream(const TiffBlock& block, std::uint64_t from)
 
 bool ExtractThumbnail(const TiffBlock& block, std::vector<std::uint8_t>& out)
 {
-    const auto ifd0 = static_cast<std::uint32_t>(block.ReadNumber(4, 4, false));
+    const std::uint32_t ifd0 = block.Ifd0Offset();
     const int ifd0Count = block.ReadNumber(ifd0, 2, false);
     if (ifd0Count > kMaxIfdEntries)
         return false;

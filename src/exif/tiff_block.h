@@ -23,6 +23,9 @@ public:
     // top bit of the field. A field that does not lie wholly inside the block reads as 0.
     std::int32_t ReadNumber(std::uint64_t pos, int size, bool isSigned) const;
 
+    // Where IFD0 starts: the offset that follows the byte order mark and the number 42.
+    std::uint32_t Ifd0Offset() const { return static_cast<std::uint32_t>(ReadNumber(4, 4, false)); }
+
     // True when count bytes from pos lie inside the block.
     bool Contains(std::uint64_t pos, std::uint64_t count) const;
 

@@ -8,6 +8,9 @@ namespace orvan::picture {
 
 namespace {
 
+// A decoded picture larger than this is refused rather than risking the whole memory.
+constexpr std::size_t kMaxDecodedBytes = std::size_t { 1 } << 30;
+
 struct ScanlineJob {
     j_decompress_ptr info;
     std::uint8_t* output;
@@ -112,7 +115,7 @@ std::optional<DecodedPicture> decodeJpeg(
 
     const int components = info.output_components;
     const auto bytes = packedBytes(info.output_width, info.output_height);
-    if (!bytes || (components != 1 && components != 3 && components != 4))
+    if (!bytes || *bytes > kMaxDecodedBytes || (components != 1 && components != 3 && components != 4))
         return std::nullopt;
     DecodedPicture picture { allocateReusing(*bytes, spare), info.output_width, info.output_height };
     if (!picture.pixels)

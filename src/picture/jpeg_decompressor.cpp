@@ -1,11 +1,14 @@
 #include "picture/jpeg_decompressor.h"
 
+#include <jerror.h>
+
 namespace orvan::picture {
 
 namespace {
 
 struct SourceBlock {
     j_decompress_ptr info;
+    jpeg_progress_mgr* progress;
     const std::uint8_t* data;
     std::size_t size;
 };
@@ -14,7 +17,18 @@ void createStep(void* context)
 {
     auto* block = static_cast<SourceBlock*>(context);
     jpeg_create_decompress(block->info);
+    block->info->progress = block->progress;
+    block->info->mem->max_memory_to_use = JpegDecompressor::kMaxLibraryMemory;
     jpeg_mem_src(block->info, block->data, static_cast<unsigned long>(block->size));
+}
+
+void limitScans(j_common_ptr library)
+{
+    const auto* info = reinterpret_cast<j_decompress_ptr>(library);
+    if (info->input_scan_number > JpegDecompressor::kMaxScans) {
+        library->err->msg_code = JERR_NOTIMPL;
+        library->err->error_exit(library);
+    }
 }
 
 void readHeaderStep(void* context)
@@ -35,7 +49,8 @@ bool JpegDecompressor::open(const std::uint8_t* data, std::size_t size)
     if (created_ || !data || size == 0)
         return false;
     info_.err = installErrorGuard(guard_);
-    SourceBlock block { &info_, data, size };
+    progress_.progress_monitor = limitScans;
+    SourceBlock block { &info_, &progress_, data, size };
     // The library marks the object as created before anything can fail inside it, so destroying
     // it afterwards is safe either way.
     created_ = true;

@@ -9,9 +9,14 @@ namespace orvan::picture {
 
 // Owns one library decompressor over a memory block and destroys it on every path. Used for
 // decoding and for reading the markers of a source file; fixed in place because the library
-// keeps a pointer to the error guard.
+// keeps a pointer to the error guard. Hostile files are bounded: the library's working memory
+// is capped and a progressive file with an absurd number of scans is refused instead of keeping
+// the window busy.
 class JpegDecompressor {
 public:
+    static constexpr long kMaxLibraryMemory = 1L << 30;
+    static constexpr int kMaxScans = 500;
+
     JpegDecompressor() = default;
     ~JpegDecompressor();
     JpegDecompressor(const JpegDecompressor&) = delete;
@@ -30,6 +35,7 @@ public:
 private:
     JpegErrorGuard guard_ {};
     jpeg_decompress_struct info_ {};
+    jpeg_progress_mgr progress_ {};
     bool created_ = false;
 };
 

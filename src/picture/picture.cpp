@@ -17,7 +17,6 @@
 #include <QRegion>
 #include <QScreen>
 #include <algorithm>
-#include <cstdio>
 
 namespace orvan::picture {
 
@@ -69,6 +68,8 @@ SharedPixels Picture::load()
 {
     fileWidth_ = 0;
     fileHeight_ = 0;
+    fileSize_ = 0;
+    fileDateText_.clear();
     if (path_.empty())
         return nullptr;
     // Room for the end-of-image marker that lets a truncated file decode as far as it goes.
@@ -225,7 +226,8 @@ void Picture::applyGamma()
 void Picture::storeInCache()
 {
     decodedCache_.store(path_,
-        { pixels_, width_, height_, decodedWidth_, decodedHeight_, texts_, rotation_, reduced_ },
+        { pixels_, width_, height_, decodedWidth_, decodedHeight_, texts_, rotation_, reduced_, fileSize_,
+            fileDateText_ },
         cacheCapacity_);
 }
 
@@ -242,6 +244,8 @@ bool Picture::lookUpCache()
     texts_ = entry->texts;
     rotation_ = entry->rotation;
     reduced_ = entry->reduced;
+    fileSize_ = entry->fileSize;
+    fileDateText_ = entry->fileDate;
     return true;
 }
 

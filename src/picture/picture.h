@@ -243,6 +243,9 @@ private:
         InformationTexts texts;
         int rotation = 0;
         bool reduced = false;
+        // Kept too, so that a hit describes the file it shows.
+        std::uint32_t fileSize = 0;
+        std::string fileDate;
     };
 
     // Clears the flags and the rotation and takes the path of the picture to show.

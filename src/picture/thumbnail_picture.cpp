@@ -6,6 +6,7 @@ SharedPixels ThumbnailPicture::load()
 {
     if (!path_.empty()) {
         if (const auto thumbnail = embeddedThumbnail(path_)) {
+            fileSize_ = 0;
             formatFileDate();
             // A damaged embedded thumbnail falls back to the picture itself.
             if (SharedPixels decoded = decodeBlock(thumbnail->data(), thumbnail->size()))

@@ -101,6 +101,14 @@ bool UploadWorker::isSafeAlbumFolder(const std::string& folder)
     return true;
 }
 
+bool UploadWorker::endsForStop()
+{
+    if (!stopped())
+        return false;
+    sink_.finished();
+    return true;
+}
+
 void UploadWorker::log(int textId, const std::vector<std::string>& arguments)
 {
     sink_.logLine(formatText(resources::text(textId), arguments));
@@ -112,10 +120,8 @@ TransferOutcome UploadWorker::Run()
     Step step = Step::Go;
     try {
         connection_.open(kUserAgent);
-        if (stopped()) {
-            sink_.finished();
+        if (endsForStop())
             return abandon();
-        }
         for (Step (UploadWorker::*next)() : { &UploadWorker::signIn, &UploadWorker::enterAlbum,
                  &UploadWorker::sendPictures, &UploadWorker::closeAlbum }) {
             step = (this->*next)();
@@ -144,20 +150,16 @@ UploadWorker::Step UploadWorker::signIn()
         outcome_.dialogWidth = leadingNumber(line(answer, 3));
         outcome_.dialogHeight = leadingNumber(line(answer, 4));
     }
-    if (stopped()) {
-        sink_.finished();
+    if (endsForStop())
         return Step::Abandon;
-    }
     if (page.empty()) {
         log(kResuming);
         sink_.showPage(connection_.pageAddress(kResumePage));
     } else {
         sink_.showPage(page);
     }
-    if (stopped()) {
-        sink_.finished();
+    if (endsForStop())
         return Step::Abandon;
-    }
     if (status != kSuccess) {
         log(kSignInRefused);
         job_.albumFolder.clear();
@@ -182,10 +184,8 @@ UploadWorker::Step UploadWorker::enterAlbum()
         job_.albumFolder.clear();
         return Step::Cleanup;
     }
-    if (stopped()) {
-        sink_.finished();
+    if (endsForStop())
         return Step::Abandon;
-    }
     return Step::Go;
 }
 
@@ -202,10 +202,8 @@ UploadWorker::Step UploadWorker::sendPictures()
         const std::string remote = numberedName(attempt++, name);
         log(kSending, { name });
         const bool put = connection_.putFile(path, remote);
-        if (stopped()) {
-            sink_.finished();
+        if (endsForStop())
             return Step::Abandon;
-        }
         bool confirmed = false;
         if (put)
             confirmed = line(connection_.request(confirmationAddress()), 0) == kSuccess;
@@ -220,20 +218,16 @@ UploadWorker::Step UploadWorker::sendPictures()
     log(kPleaseWait);
     connection_.closeFtp();
     sink_.finished();
-    if (stopped()) {
-        sink_.finished();
+    if (endsForStop())
         return Step::Abandon;
-    }
     return Step::Go;
 }
 
 UploadWorker::Step UploadWorker::closeAlbum()
 {
     const auto answer = connection_.request(confirmationAddress() + "&c_end=1");
-    if (stopped()) {
-        sink_.finished();
+    if (endsForStop())
         return Step::Abandon;
-    }
     const std::string status = line(answer, 0);
     if (status == kSuccess || status == kAlbumAccepted) {
         sink_.showResultPage(line(answer, 1));

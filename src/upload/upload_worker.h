@@ -33,6 +33,8 @@ private:
     enum class Step { Go, Cleanup, Abandon };
 
     bool stopped() const { return stop_.load(); }
+    // Posts "finished" when a stop was asked for; the session then ends where it is.
+    bool endsForStop();
     void log(int textId, const std::vector<std::string>& arguments = {});
     Step signIn();
     Step enterAlbum();

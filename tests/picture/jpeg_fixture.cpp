@@ -57,7 +57,7 @@ void appendEntry(std::vector<std::uint8_t>& out, unsigned tag, unsigned type, st
 
 } // namespace
 
-std::vector<std::uint8_t> makeJpeg(const FixtureSpec& spec)
+std::vector<std::uint8_t> makeJpeg(const FixtureShape& shape)
 {
     jpeg_compress_struct info {};
     jpeg_error_mgr errors {};
@@ -66,27 +66,29 @@ std::vector<std::uint8_t> makeJpeg(const FixtureSpec& spec)
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = spec.width;
-    info.image_height = spec.height;
-    const int components = spec.colour == FixtureSpec::Colour::Grey ? 1
-        : spec.colour == FixtureSpec::Colour::Cmyk                  ? 4
-                                                                    : 3;
+    info.image_width = shape.width;
+    info.image_height = shape.height;
+    const int components = shape.colour == FixtureShape::Colour::Grey ? 1
+        : shape.colour == FixtureShape::Colour::Cmyk                  ? 4
+                                                                      : 3;
     info.input_components = components;
     info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, spec.quality, TRUE);
-    info.write_JFIF_header = spec.jfif ? TRUE : FALSE;
-    if (components == 3 && !spec.subsample420) {
+    jpeg_set_quality(&info, shape.quality, TRUE);
+    info.write_JFIF_header = shape.jfif ? TRUE : FALSE;
+    if (components == 3 && !shape.subsample420) {
         info.comp_info[0].h_samp_factor = 1;
         info.comp_info[0].v_samp_factor = 1;
     }
+    if (shape.progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
-    for (const auto& [marker, payload] : spec.markers)
+    for (const auto& [marker, payload] : shape.markers)
         jpeg_write_marker(&info, marker, payload.data(), static_cast<unsigned>(payload.size()));
-    const auto colourOf = spec.pixel ? spec.pixel : gradient;
-    std::vector<std::uint8_t> row(std::size_t { spec.width } * components);
-    for (unsigned y = 0; y < spec.height; ++y) {
-        for (unsigned x = 0; x < spec.width; ++x) {
+    const auto colourOf = shape.pixel ? shape.pixel : gradient;
+    std::vector<std::uint8_t> row(std::size_t { shape.width } * components);
+    for (unsigned y = 0; y < shape.height; ++y) {
+        for (unsigned x = 0; x < shape.width; ++x) {
             const Rgb c = colourOf(x, y);
             std::uint8_t* p = &row[std::size_t { x } * components];
             if (components == 1) {

@@ -16,20 +16,21 @@ struct Rgb {
 };
 
 // How a test JPEG is made.
-struct FixtureSpec {
+struct FixtureShape {
     unsigned width = 16;
     unsigned height = 16;
     enum class Colour { Rgb, Grey, Cmyk } colour = Colour::Rgb;
     bool subsample420 = true;
     bool jfif = true;
     int quality = 95;
+    bool progressive = false;
     // Markers written after the header, in order: marker code and payload.
     std::vector<std::pair<int, std::vector<std::uint8_t>>> markers {};
     // Colour of pixel (x, y); a smooth gradient by default.
     std::function<Rgb(unsigned x, unsigned y)> pixel {};
 };
 
-std::vector<std::uint8_t> makeJpeg(const FixtureSpec& spec);
+std::vector<std::uint8_t> makeJpeg(const FixtureShape& shape);
 
 // An APP1 payload "Exif\0\0" + TIFF whose EXIF sub-directory states the pixel size as SHORTs.
 std::vector<std::uint8_t> exifPayload(bool littleEndian, unsigned pixelWidth, unsigned pixelHeight);

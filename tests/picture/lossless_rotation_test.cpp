@@ -49,10 +49,10 @@ std::vector<std::vector<std::uint8_t>> exifBlocks(const std::vector<std::uint8_t
 
 class LosslessRotation : public testing::Test {
 protected:
-    std::string fixture(const std::string& name, const test::FixtureSpec& spec)
+    std::string fixture(const std::string& name, const test::FixtureShape& shape)
     {
         const std::string path = folder.file(name);
-        test::writeBytes(path, test::makeJpeg(spec));
+        test::writeBytes(path, test::makeJpeg(shape));
         return path;
     }
 

@@ -104,6 +104,11 @@ TEST_F(PictureCache, TurnedPictureStaysTurnedInTheCacheAndOwnsItsBuffer)
     EXPECT_EQ(picture.rotation(), 0);
     ASSERT_EQ(picture.pixels()->size(), before->size());
     EXPECT_TRUE(std::equal(before->data(), before->data() + before->size(), picture.pixels()->data()));
+
+    for (int turn = 0; turn < 4; ++turn)
+        picture.rotateRight();
+    EXPECT_EQ(picture.rotation(), 360);
+    EXPECT_TRUE(std::equal(before->data(), before->data() + before->size(), picture.pixels()->data()));
 }
 
 } // namespace

@@ -114,6 +114,50 @@ TEST_F(PictureDraw, CentresThePictureBetweenBackgroundBorders)
     expectNear(image.pixel(195, 95), { 0, 0, 255 });
 }
 
+TEST_F(PictureDraw, KeepsTopAndLeftWhereTheyBelongOnEveryRoad)
+{
+    // Red top-left, green top-right, blue bottom-left, white bottom-right.
+    const std::string path = folder.file("quadrants.jpg");
+    test::writeBytes(path, test::makeJpeg({ .width = 256, .height = 128, .pixel = [](unsigned x, unsigned y) {
+                                               const bool right = x >= 128;
+                                               const bool bottom = y >= 64;
+                                               return bottom
+                                                   ? (right ? Rgb { 255, 255, 255 } : Rgb { 0, 0, 255 })
+                                                   : (right ? Rgb { 0, 255, 0 } : Rgb { 255, 0, 0 });
+                                           } }));
+    const struct {
+        const char* road;
+        int rectangleWidth;
+        bool smoothDisplay;
+        bool reduce;
+    } cases[] = {
+        { "drawn 1:1", 256, false, false },
+        { "stretched down", 128, false, false },
+        { "smoothed copy", 128, true, false },
+        { "reduced to the screen while loading", 128, true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        const int w = c.rectangleWidth;
+        const int h = c.rectangleWidth / 2;
+        QImage image = canvas(w, h);
+        QPainter painter(&image);
+        Picture picture;
+        picture.setTarget(&painter);
+        picture.setRectangle(0, 0, w, h);
+        picture.setSmoothing(c.reduce, c.smoothDisplay);
+        picture.setReduceWhenDecoding(c.reduce);
+        picture.setScreenSize(w, h);
+        picture.show(path);
+        painter.end();
+        ASSERT_TRUE(picture.loaded());
+        expectNear(image.pixel(w / 4, h / 4), { 255, 0, 0 });
+        expectNear(image.pixel(w * 3 / 4, h / 4), { 0, 255, 0 });
+        expectNear(image.pixel(w / 4, h * 3 / 4), { 0, 0, 255 });
+        expectNear(image.pixel(w * 3 / 4, h * 3 / 4), { 255, 255, 255 });
+    }
+}
+
 TEST_F(PictureDraw, OverlayBandNeverStaysInThePicture)
 {
     const std::string path = fixture("band.jpg", 300, 200, { 40, 40, 40 });
@@ -198,6 +242,26 @@ TEST_F(PictureDraw, FailuresDrawTheMarkInTheInverseColour)
         for (int x = 35; x < 65; ++x)
             markDrawn = markDrawn || qRed(image.pixel(x, y)) < 60;
     EXPECT_TRUE(markDrawn);
+}
+
+TEST_F(PictureDraw, ReadErrorWritesThePathInDarkRedOnWhite)
+{
+    QImage image = canvas(400, 60);
+    QPainter painter(&image);
+    Picture picture;
+    picture.setTarget(&painter);
+    picture.setRectangle(0, 0, 400, 60);
+    picture.show(folder.file("unlesbar.jpg"));
+    picture.drawReadError();
+    painter.end();
+    expectNear(image.pixel(399, 59), { 255, 255, 255 });
+    int darkRed = 0;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 5; x < 400; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            darkRed += qRed(pixel) > 60 && qRed(pixel) < 160 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
+        }
+    EXPECT_GT(darkRed, 20);
 }
 
 } // namespace

@@ -11,15 +11,15 @@
 namespace orvan::picture {
 namespace {
 
-using test::FixtureSpec;
+using test::FixtureShape;
 using test::Rgb;
 
 class PictureLoad : public testing::Test {
 protected:
-    std::string fixture(const std::string& name, const FixtureSpec& spec)
+    std::string fixture(const std::string& name, const FixtureShape& shape)
     {
         const std::string path = folder.file(name);
-        test::writeBytes(path, test::makeJpeg(spec));
+        test::writeBytes(path, test::makeJpeg(shape));
         return path;
     }
 
@@ -148,10 +148,10 @@ TEST_F(PictureLoad, ColourSpacesAllEndAsRgb)
 {
     const auto orange = [](unsigned, unsigned) { return Rgb { 240, 120, 20 }; };
     const struct {
-        FixtureSpec::Colour colour;
+        FixtureShape::Colour colour;
         bool greyResult;
-    } cases[] = { { FixtureSpec::Colour::Rgb, false }, { FixtureSpec::Colour::Grey, true },
-        { FixtureSpec::Colour::Cmyk, false } };
+    } cases[] = { { FixtureShape::Colour::Rgb, false }, { FixtureShape::Colour::Grey, true },
+        { FixtureShape::Colour::Cmyk, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.colour));
         const std::string path
@@ -226,6 +226,36 @@ TEST_F(PictureLoad, FileDateGoesThroughTheApplicationsFormatter)
     ASSERT_TRUE(picture.prepare(path));
     EXPECT_TRUE(std::regex_match(picture.fileDateText(), std::regex("Tag [0-9]+ um [0-9]{2}:[0-9]{2} Uhr")))
         << picture.fileDateText();
+}
+
+TEST(JpegDecoder, RefusesProgressiveFilesWithEndlessScans)
+{
+    const std::vector<std::uint8_t> progressive
+        = test::makeJpeg({ .width = 64, .height = 64, .progressive = true });
+    // Repeat the last scan (from its SOS marker up to the end-of-image marker) many times.
+    std::size_t lastScan = 0;
+    for (std::size_t i = 0; i + 1 < progressive.size(); ++i) {
+        if (progressive[i] == 0xFF && progressive[i + 1] == 0xDA)
+            lastScan = i;
+    }
+    ASSERT_GT(lastScan, 0u);
+    const std::vector<std::uint8_t> scan(
+        progressive.begin() + static_cast<std::ptrdiff_t>(lastScan), progressive.end() - 2);
+    const auto decode = [](const std::vector<std::uint8_t>& bytes) {
+        SharedPixels spare;
+        return decodeJpeg(
+            bytes.data(), bytes.size(), [](unsigned, unsigned) { return DecoderSettings {}; }, spare);
+    };
+    ASSERT_TRUE(decode(progressive));
+
+    for (const int repeats : { 10, 600 }) {
+        SCOPED_TRACE(repeats);
+        std::vector<std::uint8_t> bytes(progressive.begin(), progressive.end() - 2);
+        for (int i = 0; i < repeats; ++i)
+            bytes.insert(bytes.end(), scan.begin(), scan.end());
+        bytes.insert(bytes.end(), { 0xFF, 0xD9 });
+        EXPECT_EQ(decode(bytes).has_value(), repeats < 100);
+    }
 }
 
 TEST(JpegDecoder, SmallestPictureStaysOnePixelAtAnEighth)

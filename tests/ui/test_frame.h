@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame_services.h"
+#include "frame_stores.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,6 +75,11 @@ public:
     void associate() override { }
     void setHeadingHeight(int) override { }
     void updateCommands() override { }
+    upload::TransferList& transferList() override { return stores.transfers(); }
+    bool isOnTransferList(const QString& path) const override { return stores.holds(path); }
+    SettingsAccess& settingsStore() override { return stores.settings(); }
+
+    FrameStores stores;
 
     struct Opened {
         QString path;

@@ -1,12 +1,12 @@
 #include "app/registry_value_store.h"
 
+#include "temporary_folder.h"
 #include "upload/credentials.h"
 #include "upload/password_scrambler.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include <unistd.h>
 
@@ -14,9 +14,9 @@ namespace {
 
 TEST(RegistryValueStore, CredentialsSurviveTheSettingsFile)
 {
-    char pattern[] = "/tmp/orvan-settings-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    ::setenv("ORVAN_CONFIG_DIR", pattern, 1);
+    const orvan::upload::testing::TemporaryFolder folder;
+    ASSERT_TRUE(folder.valid());
+    ::setenv("ORVAN_CONFIG_DIR", folder.path().c_str(), 1);
 
     // Passwords whose scrambled form holds a line feed, a zero byte (a space at position 33) and
     // bytes above 127.
@@ -35,7 +35,6 @@ TEST(RegistryValueStore, CredentialsSurviveTheSettingsFile)
     orvan::app::RegistryValueStore store;
     EXPECT_EQ(store.readNumber("NotThere", 7u), 7u);
     EXPECT_EQ(store.readString("NotThere"), "");
-    std::filesystem::remove_all(pattern);
     ::unsetenv("ORVAN_CONFIG_DIR");
 }
 

@@ -1,6 +1,7 @@
 #include "map_value_store.h"
 #include "scripted_connection.h"
 #include "stand_in_process.h"
+#include "temporary_folder.h"
 #include "upload/credentials.h"
 #include "upload/curl_connection.h"
 #include "upload/password_scrambler.h"
@@ -18,6 +19,7 @@
 namespace fs = std::filesystem;
 using namespace orvan::upload;
 using namespace std::chrono_literals;
+using orvan::upload::testing::readFile;
 using orvan::upload::testing::RecordingSink;
 using orvan::upload::testing::StandInProcess;
 
@@ -25,20 +27,12 @@ namespace {
 
 const std::string kAlbum = "alb_0007";
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
-}
-
 // A temporary folder with three pictures and the two stand-in servers of the photo service.
 class ServiceSessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/orvan-service-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_TRUE(folder_.valid());
         fs::create_directories(folder_ / "root");
         fs::create_directories(folder_ / "fotos");
         std::mt19937 random(42);
@@ -52,7 +46,6 @@ protected:
             pictures_.push_back((folder_ / "fotos" / name).string());
         }
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void startServers(const std::vector<std::string>& ftpOptions = {})
     {
@@ -108,7 +101,7 @@ protected:
         return lines;
     }
 
-    fs::path folder_;
+    orvan::upload::testing::TemporaryFolder folder_;
     std::vector<std::string> pictures_;
     std::unique_ptr<StandInProcess> web_;
     std::unique_ptr<StandInProcess> ftp_;

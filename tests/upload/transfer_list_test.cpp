@@ -1,5 +1,6 @@
 #include "upload/transfer_list.h"
 
+#include "temporary_folder.h"
 #include "upload/transfer_outcome.h"
 
 #include <gtest/gtest.h>
@@ -19,29 +20,15 @@ namespace {
 
 class TransferListFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/orvan-list-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override
-    {
-        fs::permissions(folder_, fs::perms::owner_all);
-        fs::remove_all(folder_);
-    }
+    void SetUp() override { ASSERT_TRUE(folder_.valid()); }
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
-    static std::string contents(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return { std::istreambuf_iterator<char>(in), {} };
-    }
+    static std::string contents(const std::string& file) { return orvan::upload::testing::readFile(file); }
     static void write(const std::string& file, const std::string& data)
     {
         std::ofstream(file, std::ios::binary) << data;
     }
 
-    fs::path folder_;
+    orvan::upload::testing::TemporaryFolder folder_;
 };
 
 std::vector<std::string> numberedPaths(int count, const std::string& prefix = "/f/")
@@ -111,9 +98,9 @@ TEST_F(TransferListFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporary)
 
     list.Add({ "/new.jpg" });
     if (::geteuid() != 0) {
-        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_FALSE(list.Save(path("Orvan.db")));
-        fs::permissions(folder_, fs::perms::owner_all);
+        fs::permissions(folder_.path(), fs::perms::owner_all);
     }
     // A target that is a folder cannot be replaced by a file, whoever runs the test.
     fs::create_directory(path("taken.db"));
@@ -122,7 +109,7 @@ TEST_F(TransferListFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporary)
 
     EXPECT_EQ(contents(path("Orvan.db")), before);
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(folder_))
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1);
 }

@@ -1,4 +1,5 @@
 #include "stand_in_process.h"
+#include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ class UploadCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/orvan-cli-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_TRUE(folder_.valid());
         fs::create_directories(folder_ / "root");
         fs::create_directories(folder_ / "config");
         for (const char* name : { "a.jpg", "b.jpg", "c.jpg" }) {
@@ -30,7 +29,6 @@ protected:
                 "--record", record(), "--account", "anna:geheim", "--album", "alb_9" });
         ASSERT_NE(web_->port(), 0);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::unique_ptr<StandInProcess> ftp(const std::vector<std::string>& options = {})
     {
@@ -69,7 +67,7 @@ protected:
     }
     std::string record() const { return (folder_ / "requests.txt").string(); }
 
-    fs::path folder_;
+    orvan::upload::testing::TemporaryFolder folder_;
     std::vector<std::string> files_;
     std::unique_ptr<StandInProcess> web_;
 };

@@ -1,0 +1,23 @@
+#include "cli/command_table.h"
+
+// The commands of orvan-cli that need the picture pipeline or the upload: started by orvan-cli
+// with the same arguments.
+
+namespace {
+
+constexpr orvan::cli::Command kCommands[] = {
+    { "decode", orvan::cli::runDecode, "decode FILE OUT.ppm [--target WxH] [--smooth] [--gamma G]" },
+    { "rotate", orvan::cli::runRotate, "rotate FILE DEGREES" },
+    { "upload", orvan::cli::runUpload, "upload [--passive] --user U --password P FILE..." },
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const int result = orvan::cli::runNamedCommand(kCommands, argc, argv);
+    if (result >= 0)
+        return result;
+    std::fputs("usage: orvan-cli decode|rotate|upload ...\n", stderr);
+    return 2;
+}
