@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 
 #include <vector>
 
@@ -52,8 +53,11 @@ public:
     void keyDown(int key, Qt::KeyboardModifiers) override { keys.push_back(key); }
     void command(int id) override { commands.push_back(id); }
     void closeSettings(bool) override { }
-    upload::TransferList& transferList() override { return transfers_; }
-    bool isOnTransferList(const QString&) const override { return false; }
+    upload::TransferList& transferList() override { return transfer_; }
+    bool isOnTransferList(const QString& path) const override
+    {
+        return transfer_.IsMember(path.toStdString());
+    }
     SettingsAccess& settingsStore() override { return settings_; }
     void associate() override { }
     void setHeadingHeight(int height) override { headingHeights.push_back(height); }
@@ -75,7 +79,7 @@ public:
 
 private:
     FrameState state_;
-    upload::TransferList transfers_;
+    upload::TransferList transfer_;
     MapSettings settings_;
 };
 
