@@ -92,7 +92,8 @@ bool COrvanApp::initInstance(const QStringList& arguments)
     ui::FrameState& state = frame_->mutableState();
     state.lastUsedFolder = key.readString(name("LastUsedFolder"));
     state.settings.fullPageMode = key.readNumber(name("FullPageMode"), 0) != 0;
-    state.treeShown = true;
+    // Through the frame, so the tree button and the insets follow the flag.
+    frame_->showTree();
     state.includeSubfolders = false;
 
     if (!pictureGiven) {
@@ -116,6 +117,9 @@ void COrvanApp::openStartFolder(const QString& folder)
 {
     ui::FrameState& state = frame_->mutableState();
     state.ignoreTreeSelection = true;
+    // The remembered picture index belongs to the last used folder only.
+    if (folder != state.lastUsedFolder)
+        state.currentIndex = 0;
     if (!folder.isEmpty()) {
         frame_->views().tree->rebuildAndSelect(folder);
         frame_->openFolder(folder, false);

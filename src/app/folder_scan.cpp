@@ -48,7 +48,7 @@ QStringList FolderScan::pictures(const QString& folder)
 {
     QStringList result;
     if (!folder.isEmpty())
-        addPictures(QDir(folder), result);
+        addPictures(QDir(QDir::cleanPath(folder)), result);
     sort(result);
     return result;
 }
@@ -58,7 +58,7 @@ QStringList FolderScan::picturesWithSubfolders(const QString& folder)
     QStringList result;
     if (!folder.isEmpty()) {
         QSet<QString> visited;
-        addPicturesRecursively(folder, visited, result);
+        addPicturesRecursively(QDir::cleanPath(folder), visited, result);
     }
     sort(result);
     return result;

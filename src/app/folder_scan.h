@@ -6,7 +6,9 @@
 namespace orvan::app {
 
 // Builds the picture list of a folder: every JPEG file (".jpg" or ".jpeg" in any case) as its
-// full path, exactly as the file system spells it, sorted by the lower-cased path. Used by the
+// full path, exactly as the file system spells it, sorted by the lower-cased path. Doubled or
+// trailing separators of the folder are dropped, so one file always has one path (the transfer
+// list compares paths as text). Used by the
 // main frame when a folder is opened and for folders dropped onto the picture view.
 class FolderScan {
 public:

@@ -5,7 +5,9 @@
 #include "app/command_table.h"
 #include "app/folder_scan.h"
 #include "app/frame_settings_store.h"
+#include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
+#include "app/registry_value_store.h"
 #include "app/toolbar_icon.h"
 #include "app/transfer_list_path.h"
 #include "app/user_messages.h"
@@ -18,8 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -97,41 +97,24 @@ void CMainFrame::loadSettings()
     RegistryKey key;
     key.open();
     FrameSettingsStore::load(key, state_.settings, state_.currentIndex, primaryScreenWidth());
-    // A damaged list file keeps what could be read, without a message.
-    databasePath_ = transferListPath();
-    transfer_.Load(toFileBytes(databasePath_));
     state_.settings.ftpUploadFolder = key.readString(name("FTPUploadFolder"));
-    transfer_.setAlbumFolder(state_.settings.ftpUploadFolder.toStdString());
+    transfer_.load(state_.settings.ftpUploadFolder);
 }
 
 bool CMainFrame::saveSettings()
 {
     RegistryKey key;
     key.open();
-    state_.settings.ftpUploadFolder = QString::fromStdString(transfer_.albumFolder());
-    FrameSettingsStore::save(key, state_.settings, state_.currentIndex, transfer_.empty());
-    bool listSaved = true;
-    const bool saveList = !onReadOnlyMedium(databasePath_);
-    if (saveList)
-        QDir().mkpath(QFileInfo(databasePath_).absolutePath());
-    if (saveList && !transfer_.Save(toFileBytes(databasePath_))) {
-        listSaved = false;
-        UserMessages::showError(this, databaseMessage(databasePath_));
-    }
+    state_.settings.ftpUploadFolder = QString::fromStdString(transfer_.list().albumFolder());
+    FrameSettingsStore::save(key, state_.settings, state_.currentIndex, transfer_.list().empty());
+    const bool listSaved = transfer_.save();
+    if (!listSaved)
+        UserMessages::showError(this, FrameTransferList::saveFailedMessage(transfer_.path()));
     if (!state_.fullScreen) {
         const auto bytes = WindowPlacement::of(*this).toBytes();
         key.writeBinary(name("WindowPlacement"), bytes.data(), WindowPlacement::kSize);
     }
     return listSaved;
-}
-
-QString CMainFrame::databaseMessage(const QString& path)
-{
-    QString text = QString::fromUtf8(resources::text(33013));
-    const qsizetype at = text.indexOf(QLatin1String("%s"));
-    if (at >= 0)
-        text.replace(at, 2, path);
-    return text;
 }
 
 void CMainFrame::placeByDefault()
@@ -194,6 +177,9 @@ void CMainFrame::createToolBar()
     toolBar_->setIconSize(QSize(32, 32));
     toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolBar_->toggleViewAction()->setEnabled(false);
+    // The toolbar's tips: dark blue on light yellow with narrow margins.
+    toolBar_->setStyleSheet(QStringLiteral("QToolTip { color: #000080; background-color: #FFFFB0; "
+                                           "border: 1px solid #000080; padding: 2px; }"));
     for (int id : toolbarLayout()) {
         if (id == 0) {
             toolBar_->addSeparator();
@@ -212,14 +198,17 @@ void CMainFrame::createToolBar()
     }
     if (auto* transferButton = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action(kCmdTransfer)))) {
         auto* menu = new QMenu(transferButton);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            menu->clear();
-            if (state_.viewMode != ui::kModeDisplay && state_.viewMode != ui::kModeExif
-                && state_.viewMode != ui::kModeOverview)
+        menu->addAction(action(kCmdAddAllToTransfer));
+        menu->addAction(action(kCmdRemoveAllFromTransfer));
+        // The whole-folder entries are offered only where the folder's pictures are on screen.
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            const int mode = state_.viewMode;
+            if (mode == ui::kModeDisplay || mode == ui::kModeExif || mode == ui::kModeOverview)
                 return;
-            menu->addAction(action(kCmdAddAllToTransfer));
-            menu->addAction(action(kCmdRemoveAllFromTransfer));
+            action(kCmdAddAllToTransfer)->setEnabled(false);
+            action(kCmdRemoveAllFromTransfer)->setEnabled(false);
         });
+        connect(menu, &QMenu::aboutToHide, this, &CMainFrame::updateCommands);
         transferButton->setMenu(menu);
         transferButton->setPopupMode(QToolButton::MenuButtonPopup);
         transferButton->setFixedSize(54, 42);
@@ -301,6 +290,7 @@ void CMainFrame::applyLayout()
     const int total = std::max(outer_->width(), treeWidth + 1);
     outer_->setSizes({ treeWidth, total - treeWidth });
     outer_->setHandleWidth(state_.treeShown && !state_.fullScreen ? 5 : 0);
+    inner_->setHandleWidth(state_.fullScreen ? 0 : 5);
     const int heading = state_.fullScreen ? 0 : headingHeight_;
     const int height = std::max(inner_->height(), heading + 1);
     inner_->setSizes({ heading, height - heading });
@@ -436,6 +426,9 @@ void CMainFrame::enterFullScreen()
     if (!state_.informationShown)
         state_.insets = ui::Insets { 0, 7, 4 };
     toolBar_->hide();
+    // Covers the screen also where no window manager takes the full-screen request.
+    if (const QScreen* display = screen())
+        setGeometry(display->geometry());
     showFullScreen();
     applyLayout();
     updateCommands();
@@ -468,26 +461,23 @@ void CMainFrame::toggleFullScreen()
 
 void CMainFrame::hideTree()
 {
-    // Never leave the window without caption and toolbar while the flag says it is not full screen.
-    if (state_.fullScreen)
-        leaveFullScreen();
-    state_.insets = ui::Insets { 0, 7, 2 };
-    state_.treeShown = false;
-    state_.fullScreen = false;
-    setToolImage(kCmdTree, 4);
-    headingHeight_ = headingHeightForMode();
-    applyLayout();
-    updateCommands();
+    setTreeShown(false);
 }
 
 void CMainFrame::showTree()
 {
+    setTreeShown(true);
+}
+
+void CMainFrame::setTreeShown(bool shown)
+{
+    // Never leave the window without caption and toolbar while the flag says it is not full screen.
     if (state_.fullScreen)
         leaveFullScreen();
-    state_.insets = ui::Insets { 0, 2, 2 };
-    state_.treeShown = true;
+    state_.insets = ui::Insets { 0, shown ? 2 : 7, 2 };
+    state_.treeShown = shown;
     state_.fullScreen = false;
-    setToolImage(kCmdTree, 5);
+    setToolImage(kCmdTree, shown ? 5 : 4);
     headingHeight_ = headingHeightForMode();
     applyLayout();
     updateCommands();
@@ -607,7 +597,8 @@ void CMainFrame::command(int id)
         previous();
         break;
     case kCmdInformation:
-        toggleInformation();
+        togglePanel(
+            &ui::FrameState::informationShown, &ui::FrameState::modeBeforeInformation, ui::kModeInformation);
         break;
     case kCmdSettings:
         toggleSettings();
@@ -628,26 +619,30 @@ void CMainFrame::command(int id)
         stepInformationMode();
         break;
     case kCmdTransfer:
-        toggleTransfer();
+        togglePanel(&ui::FrameState::transferShown, &ui::FrameState::modeBeforeTransfer, ui::kModeTransfer);
         break;
     case kCmdOverview:
         toggleOverview();
         break;
     case kCmdRedEye:
-        toggleRedEye();
+        togglePanel(&ui::FrameState::redEyeShown, &ui::FrameState::modeBeforeRedEye, ui::kModeRedEye);
         break;
     case kCmdAddToTransfer:
         // A single picture cannot pass the limit: the command is disabled at 100.
-        addToTransferList(chosenPictures(), state_.viewMode == ui::kModeOverview);
+        addToTransferList(FrameTransferList::chosenPictures(state_), state_.viewMode == ui::kModeOverview);
         break;
     case kCmdAddAllToTransfer:
         addToTransferList(state_.pictures, true);
         break;
     case kCmdRemoveAllFromTransfer:
-        clearTransferList();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        transfer_.clear();
+        QApplication::restoreOverrideCursor();
+        transferListChanged();
         break;
     case kCmdRemoveFromTransfer:
-        removeFromTransferList(chosenPictures());
+        transfer_.remove(FrameTransferList::chosenPictures(state_));
+        transferListChanged();
         break;
     default:
         views_.picture->handleCommand(id);
@@ -656,16 +651,16 @@ void CMainFrame::command(int id)
     updateCommands();
 }
 
-void CMainFrame::toggleInformation()
+void CMainFrame::togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode)
 {
-    if (state_.informationShown) {
-        state_.informationShown = false;
-        setViewMode(state_.modeBeforeInformation);
+    if (state_.*shown) {
+        state_.*shown = false;
+        setViewMode(state_.*modeBefore);
         return;
     }
-    state_.modeBeforeInformation = state_.viewMode;
-    state_.informationShown = true;
-    setViewMode(ui::kModeInformation);
+    state_.*modeBefore = state_.viewMode;
+    state_.*shown = true;
+    setViewMode(mode);
 }
 
 void CMainFrame::toggleSettings()
@@ -708,14 +703,7 @@ void CMainFrame::toggleExif()
 {
     if (state_.slideShowRunning || state_.fullScreen)
         return;
-    if (state_.exifShown) {
-        state_.exifShown = false;
-        setViewMode(state_.modeBeforeExif);
-        return;
-    }
-    state_.modeBeforeExif = state_.viewMode;
-    state_.exifShown = true;
-    setViewMode(ui::kModeExif);
+    togglePanel(&ui::FrameState::exifShown, &ui::FrameState::modeBeforeExif, ui::kModeExif);
 }
 
 void CMainFrame::toggleRename()
@@ -731,34 +719,10 @@ void CMainFrame::toggleRename()
     setViewMode(ui::kModeRename);
 }
 
-void CMainFrame::toggleTransfer()
-{
-    if (state_.transferShown) {
-        state_.transferShown = false;
-        setViewMode(state_.modeBeforeTransfer);
-        return;
-    }
-    state_.modeBeforeTransfer = state_.viewMode;
-    state_.transferShown = true;
-    setViewMode(ui::kModeTransfer);
-}
-
 void CMainFrame::toggleOverview()
 {
     state_.settings.fullPageMode = !state_.settings.fullPageMode;
     setViewMode(state_.settings.fullPageMode ? ui::kModeOverview : ui::kModeDisplay);
-}
-
-void CMainFrame::toggleRedEye()
-{
-    if (state_.redEyeShown) {
-        state_.redEyeShown = false;
-        setViewMode(state_.modeBeforeRedEye);
-        return;
-    }
-    state_.modeBeforeRedEye = state_.viewMode;
-    state_.redEyeShown = true;
-    setViewMode(ui::kModeRedEye);
 }
 
 void CMainFrame::stepInformationMode()
@@ -777,61 +741,17 @@ void CMainFrame::associate()
 
 bool CMainFrame::isOnTransferList(const QString& path) const
 {
-    return transfer_.IsMember(toFileBytes(path));
-}
-
-QStringList CMainFrame::chosenPictures() const
-{
-    if (state_.settings.fullPageMode && state_.viewMode == ui::kModeOverview)
-        return state_.selectedPictures;
-    const QString current = state_.currentPicture();
-    return current.isEmpty() ? QStringList() : QStringList { current };
-}
-
-upload::TransferListState CMainFrame::transferListState() const
-{
-    upload::TransferListState list;
-    list.members = transfer_.size();
-    list.picturesShown = state_.hasPictures();
-    list.specialMode = state_.viewMode != ui::kModeDisplay && state_.viewMode != ui::kModeOverview;
-    for (const QString& path : chosenPictures()) {
-        const bool member = isOnTransferList(path);
-        list.anyChosenMember = list.anyChosenMember || member;
-        list.anyChosenNotMember = list.anyChosenNotMember || !member;
-    }
-    list.anyFolderPictureNotMember = std::any_of(state_.pictures.cbegin(), state_.pictures.cend(),
-        [this](const QString& path) { return !isOnTransferList(path); });
-    return list;
+    return transfer_.contains(path);
 }
 
 void CMainFrame::addToTransferList(const QStringList& paths, bool tellLimit)
 {
-    std::vector<std::string> candidates;
-    for (const QString& path : paths)
-        candidates.push_back(toFileBytes(path));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const upload::TransferList::AddResult result = transfer_.Add(candidates);
+    const std::optional<QString> refused = transfer_.add(paths);
     transferListChanged();
     QApplication::restoreOverrideCursor();
-    if (!result.accepted && tellLimit)
-        UserMessages::showError(this, QString::fromStdString(upload::TransferList::limitMessage(result)));
-}
-
-void CMainFrame::removeFromTransferList(const QStringList& paths)
-{
-    std::vector<std::string> gone;
-    for (const QString& path : paths)
-        gone.push_back(toFileBytes(path));
-    transfer_.Remove(gone);
-    transferListChanged();
-}
-
-void CMainFrame::clearTransferList()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    transfer_.Clear();
-    QApplication::restoreOverrideCursor();
-    transferListChanged();
+    if (refused && tellLimit)
+        UserMessages::showError(this, *refused);
 }
 
 // Thumbnails and the picture show the list's mark: draw them again.
@@ -844,7 +764,7 @@ void CMainFrame::transferListChanged()
 
 void CMainFrame::updateCommands()
 {
-    const upload::TransferListState transfer = transferListState();
+    const upload::TransferListState transfer = transfer_.stateFor(state_);
     for (const auto& [id, act] : actions_) {
         act->setEnabled(commandEnabled(id, state_, transfer));
         if (act->isCheckable())

@@ -2,10 +2,10 @@
 
 #include "app/command_rules.h"
 #include "app/frame_settings_access.h"
+#include "app/frame_transfer_list.h"
 #include "app/window_placement.h"
 #include "ui/frame_services.h"
 #include "ui/view_factory.h"
-#include "upload/transfer_list.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -62,7 +62,7 @@ public:
     void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void command(int id) override;
     void closeSettings(bool accepted) override;
-    upload::TransferList& transferList() override { return transfer_; }
+    upload::TransferList& transferList() override { return transfer_.list(); }
     bool isOnTransferList(const QString& path) const override;
     ui::SettingsAccess& settingsStore() override { return settingsAccess_; }
     void associate() override;
@@ -76,8 +76,6 @@ public:
     // Writes every value the frame saves at exit (also called by the destructor); false when the
     // transfer list file could not be written (the user is told).
     bool saveSettings();
-    // Message 33013 for the list file at `path`.
-    static QString databaseMessage(const QString& path);
 
     // Set once the page view used by the transfer panel is ready (enables the transfer command).
     void setHtmlViewReady();
@@ -111,31 +109,25 @@ private:
     int headingHeightForMode() const;
     void setToolImage(int command, int image);
     void showTransferMenu();
-    upload::TransferListState transferListState() const;
-    // The current picture, or the selected thumbnails on the overview page.
-    QStringList chosenPictures() const;
     void addToTransferList(const QStringList& paths, bool tellLimit);
-    void removeFromTransferList(const QStringList& paths);
-    void clearTransferList();
     void transferListChanged();
     bool handleWorkerEvent(QEvent* event);
 
-    void toggleInformation();
+    // Shows the panel of `mode`, remembering the mode to return to, or closes it again.
+    void togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode);
+    void setTreeShown(bool shown);
     void toggleSettings();
     void toggleTreeCommand();
     void toggleExif();
     void toggleRename();
-    void toggleTransfer();
     void toggleOverview();
-    void toggleRedEye();
     void stepInformationMode();
     void showCurrent(bool forward);
     void closeAllPanels();
 
     ui::FrameState state_;
     FrameSettingsAccess settingsAccess_;
-    upload::TransferList transfer_;
-    QString databasePath_;
+    FrameTransferList transfer_;
     WindowPlacement savedPlacement_;
     bool placementSaved_ = false;
 

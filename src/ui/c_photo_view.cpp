@@ -2,6 +2,8 @@
 
 #include "ui/c_pre_view.h"
 #include "ui/dropped_files.h"
+#include "ui/film_strip_page.h"
+#include "ui/folder_drop_target.h"
 #include "ui/frame_services.h"
 #include "ui/picture_display_panel.h"
 #include "ui/placeholder_panel.h"
@@ -30,6 +32,7 @@ constexpr int kPlaceholderHeadings[] = { 32802, 32802, 32802, 32782, 40009, 3302
 CPhotoView::CPhotoView(FrameServices& frame, QWidget* parent)
     : QWidget(parent)
     , frame_(frame)
+    , surface_(1, 1, QImage::Format_RGB32)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -47,6 +50,13 @@ CPhotoView::CPhotoView(FrameServices& frame, QWidget* parent)
 }
 
 CPhotoView::~CPhotoView() = default;
+
+void CPhotoView::forgetPicture(const QString& path)
+{
+    display_->forgetPicture(path);
+    if (strip_)
+        strip_->filmStrip().renderer().removeFromCache(path.toStdString());
+}
 
 void CPhotoView::replacePanel(int mode, std::unique_ptr<PicturePanel> panel)
 {
@@ -142,18 +152,12 @@ void CPhotoView::dropPaths(const QStringList& paths)
 void CPhotoView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (surface_.isNull())
-        return;
     painter.drawImage(event->rect(), surface_, event->rect());
 }
 
 void CPhotoView::resizeEvent(QResizeEvent*)
 {
-    if (width() <= 0 || height() <= 0) {
-        surface_ = QImage();
-        return;
-    }
-    surface_ = QImage(size(), QImage::Format_RGB32);
+    surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     {
         QPainter painter(&surface_);
         if (!current_->eraseBackground(painter, rect()))

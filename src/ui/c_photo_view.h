@@ -37,15 +37,18 @@ public:
     void rotateLeft() override;
     void applyPanel() override;
     bool handleCommand(int command) override;
-    void transferPanelMessage(int message, const QString& text, int number) override;
     // The overview list and its popup are not built yet: nothing to hide.
-    void hidePopups() override {}
+    void hidePopups() override { }
+    void transferPanelMessage(int message, const QString& text, int number) override;
 
     // The heading strip (thumbnail cache, wheel selection) and the folder tree (drops).
     void setStrip(CPreView* strip) { strip_ = strip; }
     CPreView* strip() const { return strip_; }
+    // The folder tree a dragged picture can be dropped on (not owned; it outlives the view).
     void setFolderDropTarget(FolderDropTarget* target) { dropTarget_ = target; }
     FolderDropTarget* folderDropTarget() const { return dropTarget_; }
+    // A picture file was deleted, moved or renamed: no cache may show it again.
+    void forgetPicture(const QString& path);
     // A later issue's panel takes the place of its placeholder.
     void replacePanel(int mode, std::unique_ptr<PicturePanel> panel);
 

@@ -64,6 +64,7 @@ PageChoice pageFor(int mode)
 CPreView::CPreView(FrameServices& frame, QWidget* parent)
     : QWidget(parent)
     , frame_(frame)
+    , surface_(1, 1, QImage::Format_RGB32)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -128,11 +129,6 @@ void CPreView::setScrollBarShown(bool shown)
     resizeEvent(nullptr);
 }
 
-bool CPreView::isInTransferList(const QString& path) const
-{
-    return inTransferList_ && inTransferList_(path);
-}
-
 void CPreView::leavePage()
 {
     current_->leave();
@@ -158,7 +154,7 @@ void CPreView::setMode(int mode)
 
 void CPreView::redraw()
 {
-    if (frame_.state().fullScreen || surface_.isNull())
+    if (frame_.state().fullScreen)
         return;
     {
         QPainter painter(&surface_);
@@ -196,7 +192,7 @@ void CPreView::pageBack()
 
 void CPreView::refreshCurrentThumbnail()
 {
-    if (current_ == film_ && !surface_.isNull())
+    if (current_ == film_)
         film_->refreshThumbnail(frame_.state().currentPicture());
 }
 
@@ -227,8 +223,7 @@ void CPreView::horizontalScroll(Scroll code, int position)
         // Moves the strip only; the picture view keeps its picture until the user picks one.
         if (position >= 0 && position < frame_.state().count()) {
             frame_.mutableState().currentIndex = position;
-            if (!surface_.isNull())
-                current_->draw();
+            current_->draw();
             setScrollPosition(position);
         }
         break;
@@ -295,7 +290,7 @@ void CPreView::openTransferMenu(const QPoint& position)
 void CPreView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (frame_.state().fullScreen || surface_.isNull())
+    if (frame_.state().fullScreen)
         return;
     painter.drawImage(0, 0, surface_);
 }
@@ -303,14 +298,12 @@ void CPreView::paintEvent(QPaintEvent*)
 void CPreView::resizeEvent(QResizeEvent*)
 {
     scrollBar_->setGeometry(0, height() - kScrollBarHeight, width(), kScrollBarHeight);
-    const QRect client = clientRect();
-    if (client.isEmpty()) {
-        surface_ = QImage();
+    // Never empty: the pages keep drawing (unseen) while the strip is folded away on the whole
+    // screen.
+    const QSize size = clientRect().size().expandedTo(QSize(1, 1));
+    if (surface_.size() == size)
         return;
-    }
-    if (surface_.size() == client.size())
-        return;
-    surface_ = QImage(client.size(), QImage::Format_RGB32);
+    surface_ = QImage(size, QImage::Format_RGB32);
     surface_.fill(Qt::white);
     redraw();
 }

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,11 +58,7 @@ public:
     int scrollMaximum() const;
     void setScrollBarShown(bool shown);
     void setTipText(const QString& text);
-    bool isInTransferList(const QString& path) const;
     void openTransferMenu(const QPoint& position);
-
-    // Tells the strip which pictures are on the transfer list (for the badge).
-    void setTransferQuery(std::function<bool(const QString&)> query) { inTransferList_ = std::move(query); }
 
     QSize sizeHint() const override { return { 800, 106 }; }
     StripPage* currentPage() const { return current_; }
@@ -96,7 +91,6 @@ private:
     QScrollBar* scrollBar_ = nullptr;
     std::unique_ptr<QLabel> tip_;
     std::unique_ptr<QMenu> menu_;
-    std::function<bool(const QString&)> inTransferList_;
     int rememberedHeight_ = 0;
     int rememberedMode_ = 0;
 };

@@ -1,20 +1,14 @@
 #include "ui/external_editor.h"
 
-#include "app/registry_key.h"
-
-#include <QProcess>
+#include "operations/external_editor.h"
+#include "ui/frame_services.h"
 
 namespace orvan::ui {
 
-bool openInExternalEditor(const QString& picturePath)
+bool openInExternalEditor(FrameServices& frame, const QString& picturePath)
 {
-    app::RegistryKey key;
-    key.open();
-    const QString editor = key.readString(QStringLiteral("ImageApp"));
-    if (editor.isEmpty() || picturePath.isEmpty())
-        return false;
-    // The path goes as one argument, so spaces and quotes in it need no quoting.
-    return QProcess::startDetached(editor, { picturePath });
+    const QString editor = frame.settingsStore().readString(QStringLiteral("ImageApp"));
+    return operations::ExternalEditor::open(editor, picturePath);
 }
 
 } // namespace orvan::ui

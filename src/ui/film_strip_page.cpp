@@ -1,6 +1,5 @@
 #include "ui/film_strip_page.h"
 
-#include "app/registry_key.h"
 #include "resources/artwork.h"
 #include "ui/c_pre_view.h"
 #include "ui/external_editor.h"
@@ -25,9 +24,7 @@ FilmStripPage::FilmStripPage(CPreView& owner, FrameServices& frame)
     secondFont_ = QFont(secondFont_);
     secondFont_.setPixelSize(kCounterFontHeight);
     renderer_.setCacheCapacity(kThumbnailCache);
-    app::RegistryKey key;
-    key.open();
-    tipEnabled_ = key.readNumber(QStringLiteral("PreViewToolTip"), 1) != 0;
+    tipEnabled_ = frame.settingsStore().readNumber(QStringLiteral("PreViewToolTip"), 1) != 0;
 }
 
 int FilmStripPage::count() const
@@ -70,7 +67,8 @@ void FilmStripPage::fillFrameWhite(QPainter& painter, int slot)
 void FilmStripPage::drawThumbnail(QPainter& painter, int slot, int index)
 {
     FrameState& state = frame_.mutableState();
-    if (index < 0 || index >= state.count())
+    // Folded away on the whole screen: nothing would be seen, so nothing is decoded.
+    if (index < 0 || index >= state.count() || owner_.clientRect().height() < 2 * StripLayout::kBandHeight)
         return;
     const QString& path = state.pictures.at(index);
     const std::string file = path.toStdString();
@@ -83,7 +81,7 @@ void FilmStripPage::drawThumbnail(QPainter& painter, int slot, int index)
     renderer_.show(file);
     renderer_.setTarget(nullptr);
     drawCorners(painter, slot);
-    if (owner_.isInTransferList(path) && !badge_.isNull()) {
+    if (frame_.isOnTransferList(path) && !badge_.isNull()) {
         painter.drawImage(left + cellWidth_ - badge_.width(),
             StripLayout::kBandHeight + cellHeight_ - badge_.height(), badge_);
     }
@@ -284,7 +282,7 @@ void FilmStripPage::leftButtonDown(QWidget* under, Qt::KeyboardModifiers modifie
         }
     }
     if (modifiers.testFlag(Qt::AltModifier) && pictures > 0)
-        openInExternalEditor(frame_.state().pictures.at(frame_.state().currentIndex % pictures));
+        openInExternalEditor(frame_, frame_.state().pictures.at(frame_.state().currentIndex % pictures));
 }
 
 void FilmStripPage::rightButtonDown(QWidget* under, Qt::KeyboardModifiers modifiers, int x, int y)

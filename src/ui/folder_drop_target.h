@@ -14,6 +14,8 @@ class FolderDropTarget {
 public:
     virtual ~FolderDropTarget() = default;
 
+    // A drag starts: the tree scrolls when the pointer nears its edges and ignores selections.
+    virtual void beginHover() = 0;
     // Whether the global point lies over the tree at all.
     virtual bool contains(const QPoint& globalPosition) const = 0;
     // Highlights the item under the point; its folder path when it is a file-system folder.

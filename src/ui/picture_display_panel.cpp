@@ -1,13 +1,11 @@
 #include "ui/picture_display_panel.h"
 
-#include "picture/derived_name.h"
 #include "resources/artwork.h"
 #include "ui/c_photo_view.h"
 #include "ui/c_pre_view.h"
 #include "ui/colour_ref.h"
 #include "ui/dib_drawing.h"
 #include "ui/external_editor.h"
-#include "ui/film_strip_page.h"
 #include "ui/folder_drop_target.h"
 #include "ui/frame_services.h"
 #include "ui/transfer_menu.h"
@@ -114,7 +112,7 @@ void PictureDisplayPanel::reserved()
 void PictureDisplayPanel::show(const QString& path)
 {
     const FrameState& state = frame_.state();
-    if (!state.hasPictures() || view_.surface().isNull())
+    if (!state.hasPictures())
         return;
     transition_.finish();
     if (state.magnifierOn) {
@@ -301,9 +299,7 @@ void PictureDisplayPanel::saveTransformed()
     const auto written = picture_.saveRotated(source, turn);
     if (!written)
         return;
-    picture_.removeFromCache(source);
-    if (CPreView* strip = view_.strip())
-        strip->filmStrip().renderer().removeFromCache(source);
+    view_.forgetPicture(path_);
     const QString saved = QString::fromStdString(*written);
     const FrameState& state = frame_.state();
     const QString folder = state.folderPath.isEmpty() ? QFileInfo(path_).absolutePath() : state.folderPath;
@@ -314,6 +310,13 @@ void PictureDisplayPanel::saveTransformed()
     frame_.showPictureAt(static_cast<int>(index));
     if (CPreView* strip = view_.strip())
         strip->redraw();
+}
+
+void PictureDisplayPanel::forgetPicture(const QString& path)
+{
+    const std::string file = path.toStdString();
+    picture_.removeFromCache(file);
+    fullSize_.removeFromCache(file);
 }
 
 // --- Magnifier.
@@ -384,8 +387,6 @@ bool PictureDisplayPanel::magnifierCommand(int command)
 
 void PictureDisplayPanel::drawMagnified()
 {
-    if (view_.surface().isNull())
-        return;
     drawing_ = computeDrawingRect();
     QImage composed(drawing_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     composed.fill(colourOf(background()));
@@ -482,6 +483,8 @@ void PictureDisplayPanel::startDrag(Qt::KeyboardModifiers modifiers, int x, int 
     dragStartOffset_ = QPoint(magnifier_.x(), magnifier_.y());
     dragInNavigator_ = frame_.state().magnifierOn && magnifier_.inNavigator(x, y);
     view_.grabMouse();
+    if (FolderDropTarget* target = view_.folderDropTarget(); target && !frame_.state().magnifierOn)
+        target->beginHover();
 }
 
 void PictureDisplayPanel::leftButtonDown(QWidget*, Qt::KeyboardModifiers modifiers, int x, int y)
@@ -490,7 +493,7 @@ void PictureDisplayPanel::leftButtonDown(QWidget*, Qt::KeyboardModifiers modifie
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     if (state.magnifierOn) {
         if (alt)
-            openInExternalEditor(state.currentPicture());
+            openInExternalEditor(frame_, state.currentPicture());
         else
             startDrag(modifiers, x, y);
         return;
@@ -504,7 +507,7 @@ void PictureDisplayPanel::leftButtonDown(QWidget*, Qt::KeyboardModifiers modifie
     if (!(state.treeShown || state.settings.autoSelectionView) || !state.hasPictures())
         return;
     if (alt)
-        openInExternalEditor(state.currentPicture());
+        openInExternalEditor(frame_, state.currentPicture());
     else
         startDrag(modifiers, x, y);
 }

@@ -47,6 +47,8 @@ public:
     void rightButtonDown(Qt::KeyboardModifiers modifiers, int x, int y) override;
     bool eraseBackground(QPainter& painter, const QRect& rectangle) override;
 
+    // Drops `path` from the caches (its file was deleted, moved, renamed or rewritten).
+    void forgetPicture(const QString& path);
     // The magnifier commands (on/off, zoom, move); false for any other command.
     bool magnifierCommand(int command);
 

@@ -26,8 +26,8 @@ public:
     // true when it was handled.
     virtual bool handleCommand(int command) = 0;
     // Hides the information popup of the overview list, if there is one (the window moves, is
-    // resized, or the tree comes or goes).
-    virtual void hidePopups() = 0;
+    // resized, or the tree comes or goes). Nothing to hide until the overview panel exists.
+    virtual void hidePopups() { }
     // An upload worker's message for the transfer panel (message number, text, item number).
     virtual void transferPanelMessage(int message, const QString& text, int number) = 0;
 };

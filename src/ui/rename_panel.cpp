@@ -5,7 +5,6 @@
 #include "ui/ui_text.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,16 +72,6 @@ RenamePanel::RenamePanel(FrameServices& frame, PictureFileCommands& files, QWidg
     connect(renameButton_, &QPushButton::clicked, this, &RenamePanel::renameCurrent);
     connect(newName_, &QLineEdit::returnPressed, this, &RenamePanel::renameCurrent);
     connect(cancelButton_, &QPushButton::clicked, this, &RenamePanel::cancel);
-    setAutoFillBackground(true);
-    if (parent)
-        parent->installEventFilter(this);
-}
-
-bool RenamePanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
 }
 
 void RenamePanel::showPicture(const QString& picture)

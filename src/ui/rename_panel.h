@@ -38,8 +38,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Keeps the panel as large as the view it is shown on.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showFailures();

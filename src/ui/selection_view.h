@@ -75,6 +75,7 @@ public:
     // FolderDropTarget: a picture dragged from the picture view. Hovering sets the busy flag,
     // starts the scroll timer, selects the folder under the point and starts the hover timer;
     // endHover stops both timers and clears the busy flag.
+    void beginHover() override { }
     bool contains(const QPoint& globalPosition) const override;
     std::optional<QString> hoverFolderAt(const QPoint& globalPosition) override;
     void dropOnFolder(const QString& folder, bool copy) override;

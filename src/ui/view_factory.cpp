@@ -4,7 +4,8 @@
 #include "ui/c_photo_view.h"
 #include "ui/c_pre_view.h"
 #include "ui/frame_state.h"
-#include "ui/rename_mode_panel.h"
+#include "ui/picture_file_commands.h"
+#include "ui/rename_panel_host.h"
 #include "ui/selection_view.h"
 
 namespace orvan::ui {
@@ -20,11 +21,12 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
     views.strip = strip;
     auto* picture = new CPhotoView(frame, parent);
     picture->setStrip(strip);
-    views.pictureWidget = picture;
-    views.picture = picture;
     picture->setFolderDropTarget(tree);
     picture->replacePanel(
-        kModeRename, std::make_unique<RenameModePanel>(*picture, frame, tree->fileCommands()));
+        kModeRename, std::make_unique<RenamePanelHost>(*picture, frame, tree->fileCommands()));
+    tree->fileCommands().setForgetPicture([picture](const QString& path) { picture->forgetPicture(path); });
+    views.pictureWidget = picture;
+    views.picture = picture;
     return views;
 }
 

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/registry_key.h"
 
@@ -100,9 +101,11 @@ TEST_F(StartupTest, ArgumentsThatNameNothingOrAreTooManyOpenTheLastFolder)
         SCOPED_TRACE(arguments.join(' ').toStdString());
         COrvanApp app;
         ASSERT_TRUE(app.initInstance(arguments));
-        EXPECT_EQ(app.frame()->state().folderPath, last_);
+        EXPECT_EQ(QDir::cleanPath(app.frame()->state().folderPath).toStdString(), last_.toStdString());
         EXPECT_EQ(app.frame()->state().count(), 3);
         EXPECT_TRUE(app.frame()->state().startNoticeOn);
+        EXPECT_TRUE(app.frame()->state().treeShown);
+        EXPECT_EQ(app.frame()->toolImage(orvan::app::kCmdTree), 5);
     }
 }
 
@@ -111,12 +114,27 @@ TEST_F(StartupTest, AFolderArgumentOpensThatFolderAndIsRememberedAtExit)
     {
         COrvanApp app;
         ASSERT_TRUE(app.initInstance({ other_ }));
-        EXPECT_EQ(app.frame()->state().folderPath, other_);
+        EXPECT_EQ(QDir::cleanPath(app.frame()->state().folderPath).toStdString(), other_.toStdString());
         EXPECT_EQ(app.frame()->state().count(), 2);
     }
-    EXPECT_EQ(
-        RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey)).readString(QStringLiteral("LastUsedFolder")),
-        other_);
+    // The tree keeps it in its own form, which may end in "/".
+    const QString stored = RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey))
+                               .readString(QStringLiteral("LastUsedFolder"));
+    EXPECT_EQ(QDir::cleanPath(stored).toStdString(), other_.toStdString());
+}
+
+TEST_F(StartupTest, RememberedPictureIndexAppliesToTheLastFolderOnly)
+{
+    RegistryKey(QString::fromLatin1(RegistryKey::kOrvanKey))
+        .writeNumber(QStringLiteral("LastPictureIndex"), 2);
+    {
+        COrvanApp app;
+        ASSERT_TRUE(app.initInstance({}));
+        EXPECT_EQ(app.frame()->state().currentIndex, 2);
+    }
+    COrvanApp app;
+    ASSERT_TRUE(app.initInstance({ other_ }));
+    EXPECT_EQ(app.frame()->state().currentIndex, 0);
 }
 
 TEST_F(StartupTest, SplashUnlessAskedNotTo)

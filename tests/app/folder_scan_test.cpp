@@ -78,6 +78,19 @@ TEST_F(FolderScanTest, LinkBackToAParentFolderDoesNotLoop)
     EXPECT_EQ(relative(FolderScan::picturesWithSubfolders(root_.path())), (QStringList { "a/one.jpg" }));
 }
 
+TEST_F(FolderScanTest, OneFileHasOnePathHoweverTheFolderIsWritten)
+{
+    touch(QStringLiteral("a/one.jpg"));
+    const QString clean = root_.filePath(QStringLiteral("a/one.jpg"));
+    for (const QString& folder : { root_.filePath(QStringLiteral("a")), root_.filePath(QStringLiteral("a/")),
+             QLatin1Char('/') + root_.filePath(QStringLiteral("a//")),
+             root_.filePath(QStringLiteral("a/./")) }) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(FolderScan::pictures(folder), QStringList { clean });
+        EXPECT_EQ(FolderScan::picturesWithSubfolders(folder), QStringList { clean });
+    }
+}
+
 TEST_F(FolderScanTest, MissingOrEmptyFolderGivesEmptyList)
 {
     EXPECT_TRUE(FolderScan::pictures(root_.filePath(QStringLiteral("missing"))).isEmpty());

@@ -241,18 +241,23 @@ TEST_F(MainFrameTest, KeysStepThroughThePictures)
     const struct {
         Qt::Key key;
         int index;
-    } cases[] = { { Qt::Key_Space, 1 }, { Qt::Key_Space, 2 }, { Qt::Key_Backspace, 1 }, { Qt::Key_Right, 2 },
-        { Qt::Key_Home, 0 }, { Qt::Key_Left, 3 }, { Qt::Key_Control, 3 }, { Qt::Key_F4, 3 } };
+    } cases[] = { { Qt::Key_Space, 1 }, { Qt::Key_Space, 2 }, { Qt::Key_Backspace, 1 }, { Qt::Key_X, 2 },
+        { Qt::Key_Control, 2 }, { Qt::Key_Alt, 2 }, { Qt::Key_F4, 2 }, { Qt::Key_Escape, 2 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         frame().keyDown(c.key, Qt::NoModifier);
         EXPECT_EQ(frame().state().currentIndex, c.index);
     }
+    // In full screen the arrow and page keys step the picture too, back or forth.
     frame().enterFullScreen();
     frame().keyDown(Qt::Key_PageDown, Qt::NoModifier);
-    EXPECT_EQ(frame().state().currentIndex, 2);
-    frame().keyDown(Qt::Key_A, Qt::NoModifier);
-    EXPECT_EQ(frame().state().currentIndex, 3);
+    EXPECT_EQ(frame().state().currentIndex, 1);
+    frame().keyDown(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_EQ(frame().state().currentIndex, 0);
+    frame().keyDown(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_EQ(frame().state().currentIndex, 1);
+    frame().keyDown(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(frame().state().fullScreen);
 }
 
 TEST_F(MainFrameTest, OpeningAFolderSortsAndAnEmptyOneGoesBackToTheStart)
@@ -309,7 +314,7 @@ TEST_F(MainFrameTest, ListFileMessageNamesThePathAsItIs)
     if (orvan::resources::text(33013).empty())
         GTEST_SKIP() << "string table without the shell's texts";
     // A "%s" or "%1" inside the path stays as it is.
-    EXPECT_EQ(CMainFrame::databaseMessage(QStringLiteral("/x/%s %1/Orvan.db")),
+    EXPECT_EQ(orvan::app::FrameTransferList::saveFailedMessage(QStringLiteral("/x/%s %1/Orvan.db")),
         QString::fromUtf8(
             "Die Datenbank für die Transferliste \"/x/%s %1/Orvan.db\" konnte nicht aktualisiert "
             "werden.\nÜberprüfen Sie die Rechte zum Erstellen/Ändern dieser Datei auf diesem Laufwerk."));

@@ -103,6 +103,23 @@ TEST_F(FilmStrip, TwentyPicturesScrollFromTheCentreSlotDecodingOneFrame)
     EXPECT_EQ(film().currentSlot(), 3);
 }
 
+TEST_F(FilmStrip, FoldedAwayStripMovesTheIndexWithoutDecoding)
+{
+    open(20);
+    frame.mutableState().fullScreen = true;
+    strip->resize(800, 0);
+    const int decoded = film().decodeCount();
+    for (int step = 0; step < 8; ++step)
+        strip->selectNext();
+    EXPECT_EQ(index(), 8);
+    EXPECT_EQ(film().decodeCount(), decoded);
+
+    frame.mutableState().fullScreen = false;
+    strip->resize(800, 106);
+    EXPECT_TRUE(markedRed(film().currentSlot())) << "the strip is drawn again when it comes back";
+    EXPECT_EQ(film().counterText(), "9/20");
+}
+
 TEST_F(FilmStrip, PageMovesActOnlyFromAFullPageOn)
 {
     struct Case {
@@ -187,6 +204,28 @@ TEST_F(FilmStrip, BandsHaveTheirHolesNearThePictures)
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_EQ(pixel(c.x, c.y), c.colour);
     }
+}
+
+TEST_F(FilmStrip, TransferBadgeMarksMembersOfTheTransferList)
+{
+    const QStringList pictures = folder.addSeries(3);
+    frame.transferList().Add({ pictures[1].toStdString() });
+    open(0);
+    frame.setPictures(pictures);
+    strip->setMode(1);
+    const auto badgeCorner = [&](int slot) { return pixel(frameLeft(slot) + 99 - 6, 14 + 66 - 6); };
+    EXPECT_EQ(badgeCorner(0), thumbnail(0));
+    EXPECT_NE(badgeCorner(1), thumbnail(1));
+    EXPECT_EQ(badgeCorner(2), thumbnail(2));
+}
+
+TEST_F(FilmStrip, TipsFollowTheStoredSetting)
+{
+    frame.settingsStore().writeNumber(QStringLiteral("PreViewToolTip"), 0);
+    open(2);
+    EXPECT_FALSE(film().tipEnabled());
+    film().updateTip(frameLeft(1) + 10, 40);
+    EXPECT_TRUE(strip->tipText().isEmpty());
 }
 
 TEST_F(FilmStrip, ThumbTrackMovesTheStripButShowsNothing)

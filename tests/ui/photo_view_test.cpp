@@ -1,5 +1,6 @@
 #include "picture/derived_name.h"
 #include "ui/c_photo_view.h"
+#include "ui/folder_drop_target.h"
 #include "ui/picture_display_panel.h"
 #include "view_test_support.h"
 
@@ -197,6 +198,63 @@ TEST_F(PhotoView, PanoramaScrollsWithTheArrowsOnTheWholeScreen)
     frame.mutableState().fullScreen = false;
     view->showPicture(frame.state().currentPicture(), true);
     EXPECT_FALSE(view->panelKeyDown(Qt::Key_Right, Qt::NoModifier)) << "in the window the strip moves";
+}
+
+// A folder tree that offers one folder wherever the pointer is.
+class OneFolderTree : public orvan::ui::FolderDropTarget {
+public:
+    explicit OneFolderTree(QString folder)
+        : folder_(std::move(folder))
+    {
+    }
+    void beginHover() override { ++hovers; }
+    bool contains(const QPoint&) const override { return true; }
+    std::optional<QString> hoverFolderAt(const QPoint&) override { return folder_; }
+    void dropOnFolder(const QString& folder, bool copy) override { drops.push_back({ folder, copy }); }
+    void endHover() override { --hovers; }
+
+    int hovers = 0;
+    std::vector<std::pair<QString, bool>> drops;
+
+private:
+    QString folder_;
+};
+
+TEST_F(PhotoView, DragEndsOnAFolderOfTheTreeButNotOnItsOwn)
+{
+    const QStringList pictures = folder.addSeries(2);
+    PictureFolder other;
+    struct Case {
+        const char* name;
+        QString target;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<std::pair<QString, bool>> drops;
+    };
+    const Case cases[] = {
+        { "move", other.path(), Qt::NoModifier, { { other.path(), false } } },
+        { "copy", other.path(), Qt::ControlModifier, { { other.path(), true } } },
+        { "its own folder", folder.path(), Qt::NoModifier, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tree = std::make_unique<OneFolderTree>(c.target);
+        OneFolderTree& seen = *tree;
+        view->setFolderDropTarget(tree.get());
+        frame.mutableState().treeShown = true;
+        open(pictures);
+        display().leftButtonDown(view.get(), c.modifiers, 300, 300);
+        ASSERT_TRUE(display().dragging());
+        EXPECT_EQ(seen.hovers, 1);
+        display().mouseMove(nullptr, c.modifiers, 5, 300);
+        display().leftButtonUp(nullptr, c.modifiers, 5, 300);
+        EXPECT_FALSE(display().dragging());
+        EXPECT_EQ(seen.drops, c.drops);
+        EXPECT_EQ(seen.hovers, 0);
+    }
+
+    frame.mutableState().treeShown = false;
+    display().leftButtonDown(view.get(), Qt::NoModifier, 300, 300);
+    EXPECT_FALSE(display().dragging()) << "no drag without the tree or its automatic showing";
 }
 
 TEST_F(PhotoView, DoubleClickSwitchesFullScreenExceptInTheSlideShow)

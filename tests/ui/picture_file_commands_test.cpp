@@ -292,7 +292,7 @@ TEST_F(PictureFileCommandsTest, EditorGetsThePathAsOneArgument)
     QTest::qWait(200);
     EXPECT_FALSE(QFileInfo::exists(record));
 
-    frame.stores.settings().writeString(QStringLiteral("ImageApp"), script);
+    frame.settings.strings.insert(QStringLiteral("ImageApp"), script);
     commands().openInEditor(picture);
     QDeadlineTimer deadline(5000);
     while (!QFileInfo::exists(record) && !deadline.hasExpired())

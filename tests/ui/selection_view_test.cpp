@@ -242,7 +242,7 @@ TEST_F(SelectionViewTest, FavouritesAreReadAndWrittenAsTriples)
 {
     const QString stored = QStringLiteral("Urlaub|") + files.path(QStringLiteral("beta")) + QLatin1Char('|')
         + files.treePath(QStringLiteral("beta")) + QLatin1Char('|');
-    frame.stores.settings().writeString(QStringLiteral("FavoritesList2"), stored + QStringLiteral("Rest|"));
+    frame.settings.strings.insert(QStringLiteral("FavoritesList2"), stored + QStringLiteral("Rest|"));
     makeView();
     EXPECT_EQ(childTexts(favouritesRoot()), QStringList { "Urlaub" });
     EXPECT_EQ(view->favouritePath(QStringLiteral("Urlaub")), files.path(QStringLiteral("beta")));
@@ -251,9 +251,9 @@ TEST_F(SelectionViewTest, FavouritesAreReadAndWrittenAsTriples)
     view->setCurrentItem(favouritesRoot()->child(0));
     EXPECT_EQ(frame.opened.back().path, files.path(QStringLiteral("beta")));
     view.reset();
-    EXPECT_EQ(frame.stores.settings().readString(QStringLiteral("FavoritesList2"), QString()), stored);
-    EXPECT_EQ(frame.stores.settings().readString(QStringLiteral("LastUsedFolder"), QString()),
-        files.path(QStringLiteral("beta")));
+    EXPECT_EQ(frame.settings.strings.value(QStringLiteral("FavoritesList2")), stored);
+    EXPECT_EQ(
+        frame.settings.strings.value(QStringLiteral("LastUsedFolder")), files.path(QStringLiteral("beta")));
 }
 
 TEST_F(SelectionViewTest, AddingAFavouriteWithAnExistingNameChangesNothing)

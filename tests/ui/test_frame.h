@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ui/frame_services.h"
-#include "frame_stores.h"
+#include "ui/map_settings.h"
+#include "upload/transfer_list.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -72,14 +73,12 @@ public:
         }
     }
     void closeSettings(bool) override { }
+    upload::TransferList& transferList() override { return transfers_; }
+    bool isOnTransferList(const QString&) const override { return false; }
+    SettingsAccess& settingsStore() override { return settings; }
     void associate() override { }
     void setHeadingHeight(int) override { }
     void updateCommands() override { }
-    upload::TransferList& transferList() override { return stores.transfers(); }
-    bool isOnTransferList(const QString& path) const override { return stores.holds(path); }
-    SettingsAccess& settingsStore() override { return stores.settings(); }
-
-    FrameStores stores;
 
     struct Opened {
         QString path;
@@ -92,8 +91,11 @@ public:
     int nextCalls = 0;
     int previousCalls = 0;
 
+    MapSettings settings;
+
 private:
     FrameState state_;
+    upload::TransferList transfers_;
 };
 
 } // namespace orvan::ui::testing

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ui/frame_services.h"
-#include "frame_stores.h"
+#include "ui/map_settings.h"
+#include "upload/transfer_list.h"
 
 #include <QColor>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 
 #include <vector>
 
@@ -51,14 +53,15 @@ public:
     void keyDown(int key, Qt::KeyboardModifiers) override { keys.push_back(key); }
     void command(int id) override { commands.push_back(id); }
     void closeSettings(bool) override { }
+    upload::TransferList& transferList() override { return transfer_; }
+    bool isOnTransferList(const QString& path) const override
+    {
+        return transfer_.IsMember(path.toStdString());
+    }
+    SettingsAccess& settingsStore() override { return settings_; }
     void associate() override { }
     void setHeadingHeight(int height) override { headingHeights.push_back(height); }
     void updateCommands() override { }
-    upload::TransferList& transferList() override { return stores.transfers(); }
-    bool isOnTransferList(const QString& path) const override { return stores.holds(path); }
-    SettingsAccess& settingsStore() override { return stores.settings(); }
-
-    FrameStores stores;
 
     // Gives the folder's pictures to the state (as opening it would).
     void setPictures(const QStringList& pictures);
@@ -76,6 +79,8 @@ public:
 
 private:
     FrameState state_;
+    upload::TransferList transfer_;
+    MapSettings settings_;
 };
 
 } // namespace orvan::ui::testing
