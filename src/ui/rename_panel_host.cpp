@@ -27,6 +27,7 @@ void RenamePanelHost::deactivate()
     // A successful rename switches the mode from inside the panel's own button click: the panel
     // may only go once that click has returned.
     panel_->hide();
+    panel_->setParent(nullptr);
     panel_.release()->deleteLater();
 }
 
