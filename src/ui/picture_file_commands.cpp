@@ -1,6 +1,5 @@
 #include "ui/picture_file_commands.h"
 
-#include "operations/external_editor.h"
 #include "operations/picture_rename.h"
 #include "operations/picture_transfer.h"
 #include "operations/picture_trash.h"
@@ -134,11 +133,6 @@ bool PictureFileCommands::renameCurrent(const QString& typed)
     if (index >= 0)
         frame_.showPictureAt(index);
     return true;
-}
-
-void PictureFileCommands::openInEditor(const QString& picture)
-{
-    operations::ExternalEditor::open(frame_.settingsStore().readString(QStringLiteral("ImageApp")), picture);
 }
 
 } // namespace orvan::ui

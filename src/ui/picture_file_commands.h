@@ -12,7 +12,7 @@ class UserDialogs;
 
 // The file operations on the current picture, with the questions and messages around them, and
 // how the frame's picture list follows: delete to the trash (command 40008), copy or move by a
-// drop on a tree folder, rename (the rename panel), open in the external editor (Alt+click).
+// drop on a tree folder, rename (the rename panel).
 // Owned by the folder tree; the picture view and the heading strip call it and tell it how to
 // forget a picture in their caches.
 class PictureFileCommands {
@@ -29,8 +29,6 @@ public:
     // Renames the current picture to what `typed` stands for and opens the folder again with the
     // picture under its new name current. False (nothing changed) when the rename failed.
     bool renameCurrent(const QString& typed);
-    // Starts the ImageApp editor with `picture`; nothing when none is set.
-    void openInEditor(const QString& picture);
 
 private:
     void forget(const QString& picture);

@@ -1,5 +1,6 @@
 #include "ui/picture_file_commands.h"
 
+#include "ui/external_editor.h"
 #include "ui/folder_fixture.h"
 #include "ui/rename_panel.h"
 #include "ui/scripted_dialogs.h"
@@ -288,12 +289,12 @@ TEST_F(PictureFileCommandsTest, EditorGetsThePathAsOneArgument)
     QFile(script).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
     const QString picture = files.path(QStringLiteral("beta/Bild mit \"Leer\" zeichen.jpg"));
 
-    commands().openInEditor(picture);
+    openInExternalEditor(frame, picture);
     QTest::qWait(200);
     EXPECT_FALSE(QFileInfo::exists(record));
 
     frame.settings.strings.insert(QStringLiteral("ImageApp"), script);
-    commands().openInEditor(picture);
+    openInExternalEditor(frame, picture);
     QDeadlineTimer deadline(5000);
     while (!QFileInfo::exists(record) && !deadline.hasExpired())
         QTest::qWait(20);
