@@ -6,6 +6,7 @@
 #include "ui/folder_drop_target.h"
 #include "ui/frame_services.h"
 #include "ui/picture_display_panel.h"
+#include "ui/picture_file_commands.h"
 #include "ui/placeholder_panel.h"
 #include "ui/start_panel.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr int kStopSlideShowButton = 40193;
 constexpr int kNormalViewButton = 40182;
 constexpr int kAssociate = 40194;
+constexpr int kDeletePicture = 40008;
 
 // Headings of the panels that other parts of the program fill in, by view mode from 2 on.
 constexpr int kPlaceholderHeadings[] = { 32802, 32802, 32802, 32782, 40009, 33023, 32908, 32993, 40156 };
@@ -124,6 +126,11 @@ bool CPhotoView::handleCommand(int command)
         return true;
     case kAssociate:
         frame_.associate();
+        return true;
+    case kDeletePicture:
+        if (!fileCommands_)
+            return false;
+        fileCommands_->deleteCurrent();
         return true;
     default:
         if (display_->magnifierCommand(command))

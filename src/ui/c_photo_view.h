@@ -14,6 +14,7 @@ class CPreView;
 class FolderDropTarget;
 class FrameServices;
 class PictureDisplayPanel;
+class PictureFileCommands;
 class PicturePanel;
 
 // The large view at the lower right: hosts one panel per view mode and hands mouse, keys,
@@ -46,6 +47,8 @@ public:
     CPreView* strip() const { return strip_; }
     // The folder tree a dragged picture can be dropped on (not owned; it outlives the view).
     void setFolderDropTarget(FolderDropTarget* target) { dropTarget_ = target; }
+    // The file commands (delete to the trash) the toolbar reaches through this view; not owned.
+    void setFileCommands(PictureFileCommands* commands) { fileCommands_ = commands; }
     FolderDropTarget* folderDropTarget() const { return dropTarget_; }
     // A picture file was deleted, moved or renamed: no cache may show it again.
     void forgetPicture(const QString& path);
@@ -82,6 +85,7 @@ private:
     PicturePanel* current_ = nullptr;
     CPreView* strip_ = nullptr;
     FolderDropTarget* dropTarget_ = nullptr;
+    PictureFileCommands* fileCommands_ = nullptr;
     QImage surface_;
 };
 

@@ -22,6 +22,7 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
     auto* picture = new CPhotoView(frame, parent);
     picture->setStrip(strip);
     picture->setFolderDropTarget(tree);
+    picture->setFileCommands(&tree->fileCommands());
     picture->replacePanel(
         kModeRename, std::make_unique<RenamePanelHost>(*picture, frame, tree->fileCommands()));
     tree->fileCommands().setForgetPicture([picture](const QString& path) { picture->forgetPicture(path); });

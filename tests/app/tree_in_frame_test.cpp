@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,32 @@ TEST_F(TreeInFrameTest, RenamePanelRenamesThroughTheWindow)
     EXPECT_EQ(frame->state().currentPicture(), pictures.filePath("Urlaub.jpg"));
     EXPECT_EQ(frame->state().viewMode, orvan::ui::kModeDisplay);
     EXPECT_FALSE(panel->isVisible());
+}
+
+// Delete from the toolbar: the frame's command reaches the tree's file commands, which ask first
+// and move the picture into the trash.
+TEST_F(TreeInFrameTest, DeleteCommandMovesThePictureToTheTrashAfterAsking)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    tree()->selectFolder(pictures.path());
+    frame->showPictureAt(1);
+
+    QStringList questions;
+    QTimer::singleShot(0, [&questions] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        questions << box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    frame->command(orvan::app::kCmdDelete);
+    qunsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_FALSE(QFile::exists(pictures.filePath("b.jpg")));
+    EXPECT_TRUE(QFile::exists(data.filePath("Trash/files/b.jpg")));
+    EXPECT_EQ(frame->state().pictures, (QStringList { pictures.filePath("a.jpg"), pictures.filePath("c.jpg") }));
 }
 
 // The tree stores the last folder; start-up selects it in the tree and opens it.
