@@ -3,7 +3,7 @@
 #include "app/association.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
-#include "app/folder_scan.h"
+#include "operations/folder_scan.h"
 #include "app/frame_settings_store.h"
 #include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
@@ -348,10 +348,10 @@ void CMainFrame::openFolder(const QString& path, bool includeSubfolders)
     if (!path.isEmpty()) {
         if (includeSubfolders) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            state_.pictures = FolderScan::picturesWithSubfolders(path);
+            state_.pictures = operations::FolderScan::picturesWithSubfolders(path);
             QApplication::restoreOverrideCursor();
         } else {
-            state_.pictures = FolderScan::pictures(path);
+            state_.pictures = operations::FolderScan::pictures(path);
         }
     }
     state_.pictureTexts = QStringList(state_.pictures.size(), QString());

@@ -1,6 +1,6 @@
 #include "ui/dropped_files.h"
 
-#include "app/folder_scan.h"
+#include "operations/folder_scan.h"
 
 #include <QFileInfo>
 
@@ -11,7 +11,7 @@ QStringList droppedPictureList(const QStringList& paths)
     QStringList pictures;
     for (const QString& path : paths) {
         if (QFileInfo(path).isDir())
-            pictures += app::FolderScan::pictures(path);
+            pictures += operations::FolderScan::pictures(path);
         else
             pictures.push_back(path);
     }

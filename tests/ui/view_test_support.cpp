@@ -1,6 +1,6 @@
 #include "view_test_support.h"
 
-#include "app/folder_scan.h"
+#include "operations/folder_scan.h"
 #include "picture/jpeg_encoder.h"
 
 #include <QApplication>
@@ -87,7 +87,7 @@ void RecordingFrame::setViewMode(int mode)
 void RecordingFrame::openFolder(const QString& path, bool)
 {
     state_.folderPath = path;
-    setPictures(app::FolderScan::pictures(path));
+    setPictures(operations::FolderScan::pictures(path));
 }
 
 void RecordingFrame::showPictureAt(int index)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace orvan::app {
+namespace orvan::operations {
 
 // Builds the picture list of a folder: every JPEG file (".jpg" or ".jpeg" in any case) as its
 // full path, exactly as the file system spells it, sorted by the lower-cased path. Doubled or
@@ -23,4 +23,4 @@ public:
     static void sort(QStringList& paths);
 };
 
-} // namespace orvan::app
+} // namespace orvan::operations

@@ -1,4 +1,4 @@
-#include "app/folder_scan.h"
+#include "operations/folder_scan.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,7 @@
 
 namespace {
 
-using orvan::app::FolderScan;
+using orvan::operations::FolderScan;
 
 class FolderScanTest : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "app/folder_scan.h"
+#include "operations/folder_scan.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace orvan::app {
+namespace orvan::operations {
 
 namespace {
 
@@ -85,4 +85,4 @@ void FolderScan::sort(QStringList& paths)
         paths.append(std::move(entry.path));
 }
 
-} // namespace orvan::app
+} // namespace orvan::operations
