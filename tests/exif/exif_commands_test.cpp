@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 #include "exif/exif_fixtures.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -17,8 +18,6 @@ class ExifCommands : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / "orvan_exif_commands_test";
-        std::filesystem::create_directories(m_folder);
         TiffBuilder tiff(false);
         const int exif = tiff.NewIfd();
         const int ifd1 = tiff.NewIfd();
@@ -36,14 +35,13 @@ protected:
         Write("camera.jpg", JpegFile({ ExifSegment(tiff.Build()) }));
         Write("plain.jpg", JpegFile({}));
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes)
     {
-        std::ofstream out(m_folder / name, std::ios::binary);
+        std::ofstream out(m_folder.path() / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+    std::string PathOf(const std::string& name) const { return (m_folder.path() / name).string(); }
 
     // Runs the command and returns its exit code; out receives what it printed.
     int Run(const cli::Arguments& args, std::string& out)
@@ -56,7 +54,7 @@ protected:
     }
 
     const std::vector<std::uint8_t> kThumbnail { 0xFF, 0xD8, 0xFF, 0xDB, 0, 3, 9, 0xFF, 0xD9 };
-    std::filesystem::path m_folder;
+    test_support::TemporaryFolder m_folder;
 };
 
 TEST_F(ExifCommands, SummaryPrintsOneJsonObjectPerFile)

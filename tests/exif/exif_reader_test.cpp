@@ -1,4 +1,5 @@
 #include "exif/exif_fixtures.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +272,8 @@ TEST(ExifReaderNumbers, ReadNumberIsBoundedAndSignExtends)
 
 TEST(ExifReaderFile, ReadsSizeDateAndSegmentFromDisk)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvan_exif_reader_test.jpg";
+    const test_support::TemporaryFolder folder;
+    const std::filesystem::path path = folder / "picture.jpg";
     const std::vector<std::uint8_t> file = JpegFile({ ExifSegment(SizeBlock(800)) });
     {
         std::ofstream out(path, std::ios::binary);
@@ -299,8 +301,8 @@ TEST(ExifReaderFile, FindsTheSegmentBehindManySegmentsAndAcrossReadWindows)
     std::vector<std::vector<std::uint8_t>> afterLarge { large, ExifSegment(SizeBlock(1024, false)), large };
     const Case cases[]
         = { { "30000 empty segments first", manyTiny }, { "after 40 KB of another segment", afterLarge } };
-    const std::filesystem::path path
-        = std::filesystem::temp_directory_path() / "orvan_exif_reader_window.jpg";
+    const test_support::TemporaryFolder folder;
+    const std::filesystem::path path = folder / "picture.jpg";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::uint8_t> file = JpegFile(c.segments);
@@ -312,7 +314,6 @@ TEST(ExifReaderFile, FindsTheSegmentBehindManySegmentsAndAcrossReadWindows)
         ASSERT_TRUE(reader.ReadSummary());
         EXPECT_EQ(reader.PixelWidth(), 1024u);
     }
-    std::filesystem::remove(path);
 }
 
 TEST(ExifReaderFile, MissingFileLeavesEverythingEmpty)

@@ -1,6 +1,6 @@
 #include "app/registry_value_store.h"
 
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "upload/credentials.h"
 #include "upload/password_scrambler.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 TEST(RegistryValueStore, CredentialsSurviveTheSettingsFile)
 {
-    const orvan::upload::testing::TemporaryFolder folder;
+    const orvan::test_support::TemporaryFolder folder;
     ASSERT_TRUE(folder.valid());
     ::setenv("ORVAN_CONFIG_DIR", folder.path().c_str(), 1);
 

@@ -1,7 +1,7 @@
 #include "map_value_store.h"
 #include "scripted_connection.h"
 #include "stand_in_process.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "upload/credentials.h"
 #include "upload/curl_connection.h"
 #include "upload/password_scrambler.h"
@@ -19,7 +19,7 @@
 namespace fs = std::filesystem;
 using namespace orvan::upload;
 using namespace std::chrono_literals;
-using orvan::upload::testing::readFile;
+using orvan::test_support::readFile;
 using orvan::upload::testing::RecordingSink;
 using orvan::upload::testing::StandInProcess;
 
@@ -101,7 +101,7 @@ protected:
         return lines;
     }
 
-    orvan::upload::testing::TemporaryFolder folder_;
+    orvan::test_support::TemporaryFolder folder_;
     std::vector<std::string> pictures_;
     std::unique_ptr<StandInProcess> web_;
     std::unique_ptr<StandInProcess> ftp_;

@@ -1,6 +1,6 @@
 #include "upload/transfer_list.h"
 
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 #include "upload/transfer_outcome.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +22,13 @@ class TransferListFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.valid()); }
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
-    static std::string contents(const std::string& file) { return orvan::upload::testing::readFile(file); }
+    static std::string contents(const std::string& file) { return orvan::test_support::readFile(file); }
     static void write(const std::string& file, const std::string& data)
     {
         std::ofstream(file, std::ios::binary) << data;
     }
 
-    orvan::upload::testing::TemporaryFolder folder_;
+    orvan::test_support::TemporaryFolder folder_;
 };
 
 std::vector<std::string> numberedPaths(int count, const std::string& prefix = "/f/")

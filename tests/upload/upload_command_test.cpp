@@ -1,5 +1,5 @@
 #include "stand_in_process.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ protected:
     }
     std::string record() const { return (folder_ / "requests.txt").string(); }
 
-    orvan::upload::testing::TemporaryFolder folder_;
+    orvan::test_support::TemporaryFolder folder_;
     std::vector<std::string> files_;
     std::unique_ptr<StandInProcess> web_;
 };

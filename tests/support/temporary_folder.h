@@ -4,19 +4,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
-namespace orvan::upload::testing {
+namespace orvan::test_support {
 
-// A fresh folder under /tmp for one test, removed with everything in it (also after a test took
-// its write permission away).
+// A fresh folder of its own for one test, so tests running side by side never share files; removed
+// with everything in it (also after a test took its write permission away).
 class TemporaryFolder {
 public:
     TemporaryFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvan-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            path_ = pattern;
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
     }
     ~TemporaryFolder()
     {
@@ -30,6 +32,7 @@ public:
     bool valid() const { return !path_.empty(); }
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;
@@ -41,4 +44,4 @@ inline std::string readFile(const std::filesystem::path& path)
     return { std::istreambuf_iterator<char>(in), {} };
 }
 
-} // namespace orvan::upload::testing
+} // namespace orvan::test_support
