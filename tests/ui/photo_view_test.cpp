@@ -97,6 +97,31 @@ TEST_F(PhotoView, PictureIsCentredWithTheLineBelowAndTheButtonRow)
     EXPECT_EQ(rotate->geometry(), QRect(drawing.right() + 1 - 50, drawing.bottom() + 1 - 56, 42, 36));
 }
 
+TEST_F(PhotoView, NextPictureTheWayTheUserStepsIsDecodedAheadAndShownFromThere)
+{
+    const QStringList pictures = folder.addSeries(6, 200, 100);
+    const auto decodedAhead = [&](int index) {
+        return QTest::qWaitFor(
+            [&] { return display().decodeAhead().isDecoded(pictures.at(index).toStdString()); }, 5000);
+    };
+    open(pictures);
+    EXPECT_TRUE(decodedAhead(1));
+    const struct {
+        int shown;
+        int ahead;
+    } steps[] = { { 1, 2 }, { 0, 5 }, { 5, 4 } };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown);
+        frame.showPictureAt(step.shown);
+        EXPECT_TRUE(decodedAhead(step.ahead));
+    }
+    // Its file gone, the picture decoded ahead still shows: it did not have to be read again.
+    ASSERT_TRUE(QFile::remove(pictures.at(4)));
+    frame.showPictureAt(4);
+    EXPECT_TRUE(display().picture().loaded());
+    EXPECT_EQ(display().picture().width(), 200u);
+}
+
 TEST_F(PhotoView, ClicksIntoTheInformationBlockCycleItsForm)
 {
     open(folder.addSeries(2));
