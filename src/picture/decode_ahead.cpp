@@ -31,7 +31,8 @@ void DecodeAhead::request(
     changed_.notify_all();
 }
 
-std::optional<DecodedForDisplay> DecodeAhead::take(const std::string& path, const DisplayDecodeSettings& settings)
+std::optional<DecodedForDisplay> DecodeAhead::take(
+    const std::string& path, const DisplayDecodeSettings& settings)
 {
     std::unique_lock lock(mutex_);
     if (pending_ && pending_->matches(path, settings) && working_) {

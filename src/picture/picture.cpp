@@ -306,17 +306,22 @@ DisplayDecodeSettings Picture::displayDecodeSettings() const
 std::optional<DecodedForDisplay> Picture::decodeForDisplay(
     const std::string& path, const DisplayDecodeSettings& settings, LongDateFormatter formatter)
 {
-    FixedScreenPicture decoder(settings.screenWidth, settings.screenHeight);
-    Picture& picture = decoder;
-    picture.setCacheCapacity(1);
-    picture.setGamma(settings.gamma);
-    picture.setReductionTarget(settings.targetWidth, settings.targetHeight);
-    picture.setReduceWhenDecoding(settings.reduceWhenDecoding);
-    picture.setSmoothing(settings.smoothReducing, false);
-    picture.setDateFormatter(std::move(formatter));
-    if (!picture.prepare(path))
+    FixedScreenPicture blank(settings.screenWidth, settings.screenHeight);
+    return blank.decodeAsGiven(path, settings, std::move(formatter));
+}
+
+std::optional<DecodedForDisplay> Picture::decodeAsGiven(
+    const std::string& path, const DisplayDecodeSettings& settings, LongDateFormatter formatter)
+{
+    setCacheCapacity(1);
+    setGamma(settings.gamma);
+    setReductionTarget(settings.targetWidth, settings.targetHeight);
+    setReduceWhenDecoding(settings.reduceWhenDecoding);
+    setSmoothing(settings.smoothReducing, false);
+    setDateFormatter(std::move(formatter));
+    if (!prepare(path))
         return std::nullopt;
-    DecodedForDisplay* decoded = picture.decodedCache_.find(path);
+    DecodedForDisplay* decoded = decodedCache_.find(path);
     if (!decoded)
         return std::nullopt;
     return std::move(*decoded);

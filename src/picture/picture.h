@@ -199,6 +199,10 @@ protected:
     // Decodes a JPEG held in memory (the whole file, or an embedded thumbnail) with the
     // reduction rule and the decoder hook; sets the size fields.
     SharedPixels decodeBlock(const std::uint8_t* data, std::size_t size);
+    // Configures this fresh picture with `settings`, decodes `path` and gives what its decoded
+    // cache took in; for decodes made on another thread by a picture of their own.
+    std::optional<DecodedForDisplay> decodeAsGiven(
+        const std::string& path, const DisplayDecodeSettings& settings, LongDateFormatter formatter);
     // Fills the rectangle with the background colour and writes `text` in it.
     void fillWithText(ColorRef fill, const QFont& font, ColorRef ink, int x, int y, const std::string& text);
     const GammaTable* gammaTable() const;
