@@ -98,7 +98,8 @@ int Summary(const Arguments& args)
             { "dateTakenRaw", reader.DateTakenRaw() },
             { "fileSize", reader.FileSize() },
         };
-        std::puts(line.dump().c_str());
+        // File names are bytes and camera texts may be anything: neither may end the listing.
+        std::puts(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     }
     return result;
 }
