@@ -21,7 +21,7 @@ namespace {
 // The command line has no locale of the desktop: dates are shown as day.month.year.
 exif::DateFormatter NumericDateFormatter()
 {
-    return [](const exif::DateTime& d) { return exif::Format("%02d.%02d.%04d", d.day, d.month, d.year); };
+    return exif::NumericDate;
 }
 
 // The report's lines end in CR LF for the program's text panel; a terminal wants LF.

@@ -5,6 +5,7 @@
 #include "ui/external_editor.h"
 #include "ui/film_band.h"
 #include "ui/frame_services.h"
+#include "ui/locale_date.h"
 
 #include "picture/decode_side_by_side.h"
 
@@ -28,6 +29,7 @@ FilmStripPage::FilmStripPage(CPreView& owner, FrameServices& frame)
     secondFont_ = QFont(secondFont_);
     secondFont_.setPixelSize(kCounterFontHeight);
     renderer_.setCacheCapacity(kThumbnailCache);
+    renderer_.setDateFormatter(localeLongDate());
     tipEnabled_ = frame.settingsStore().readNumber(QStringLiteral("PreViewToolTip"), 1) != 0;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/external_editor.h"
 #include "ui/folder_drop_target.h"
 #include "ui/frame_services.h"
+#include "ui/locale_date.h"
 #include "ui/transfer_menu.h"
 #include "ui/ui_text.h"
 #include "ui/view_background.h"
@@ -76,6 +77,8 @@ PictureDisplayPanel::PictureDisplayPanel(CPhotoView& view, FrameServices& frame)
     , lineFont_(faceFont(14))
 {
     fullSize_.setCacheCapacity(1);
+    picture_.setDateFormatter(localeLongDate());
+    fullSize_.setDateFormatter(localeLongDate());
 }
 
 PictureDisplayPanel::~PictureDisplayPanel() = default;

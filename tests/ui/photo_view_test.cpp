@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 #include <QToolButton>
 
@@ -95,6 +96,10 @@ TEST_F(PhotoView, PictureIsCentredWithTheLineBelowAndTheButtonRow)
     ASSERT_NE(rotate, nullptr);
     EXPECT_EQ(rotate->toolTip(), "Bild nach rechts drehen (R)");
     EXPECT_EQ(rotate->geometry(), QRect(drawing.right() + 1 - 50, drawing.bottom() + 1 - 56, 42, 36));
+    // The file date in the user's long date form, as in "Samstag, 12. Dezember 2026 um 17:05 Uhr".
+    const QString today = QLocale().toString(QFileInfo(frame.state().pictures.at(0)).lastModified().date(),
+        QLocale::LongFormat);
+    EXPECT_EQ(QString::fromStdString(display().picture().fileDateText()).left(today.size()), today);
 }
 
 TEST_F(PhotoView, NextPictureTheWayTheUserStepsIsDecodedAheadAndShownFromThere)
