@@ -346,6 +346,8 @@ bool Picture::obtainDisplayDib()
 {
     if (lookUpCache())
         return true;
+    // A smoothed copy left from an earlier decode (turned, perhaps) does not belong to this one.
+    removeSmoothed(path_);
     reduced_ = false;
     SharedPixels packed = load();
     buildInformationTexts();

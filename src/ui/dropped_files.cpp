@@ -11,7 +11,7 @@ QStringList droppedPictureList(const QStringList& paths)
     QStringList pictures;
     for (const QString& path : paths) {
         if (QFileInfo(path).isDir())
-            pictures += operations::FolderScan::pictures(path);
+            pictures += operations::FolderScan::picturesWithSubfolders(path);
         else
             pictures.push_back(path);
     }

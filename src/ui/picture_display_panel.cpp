@@ -184,6 +184,7 @@ void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
     if (state.reloadRequested) {
         state.reloadRequested = false;
         picture_.clearCaches();
+        fullSize_.clearCaches();
         ahead_.forgetAll();
     }
     picture_.setOverlayMode(settings.exifInfoInPicture);
@@ -326,8 +327,10 @@ void PictureDisplayPanel::saveTransformed()
     const auto written = picture_.saveRotated(source, turn);
     if (!written)
         return;
-    view_.forgetPicture(path_);
     const QString saved = QString::fromStdString(*written);
+    // A second save overwrites the earlier copy: nothing decoded of that one may be shown again.
+    view_.forgetPicture(path_);
+    view_.forgetPicture(saved);
     const FrameState& state = frame_.state();
     const QString folder = state.folderPath.isEmpty() ? QFileInfo(path_).absolutePath() : state.folderPath;
     frame_.openFolder(folder, state.includeSubfolders);
@@ -352,7 +355,8 @@ void PictureDisplayPanel::forgetPicture(const QString& path)
 bool PictureDisplayPanel::prepareFullSize()
 {
     const std::string path = path_.toStdString();
-    if (fullSize_.path() != path || !fullSize_.loaded()) {
+    // The cache says whether the copy is still good: a forgotten or reloaded file is read again.
+    if (fullSize_.path() != path || !fullSize_.loaded() || !fullSize_.isCached(path)) {
         fullSize_.setGamma(frame_.state().settings.monitorGamma);
         if (!fullSize_.prepare(path))
             return false;

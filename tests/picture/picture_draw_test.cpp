@@ -264,5 +264,30 @@ TEST_F(PictureDraw, ReadErrorWritesThePathInDarkRedOnWhite)
     EXPECT_GT(darkRed, 20);
 }
 
+TEST_F(PictureDraw, SmoothedCopyBelongsToTheDecodeItWasMadeFrom)
+{
+    // Left half red, right half blue; turned right, the blue half comes to the bottom.
+    const std::string halves = folder.file("halves.jpg");
+    test::writeBytes(halves, test::makeJpeg({ .width = 160, .height = 120, .pixel = [](unsigned x, unsigned) {
+        return x < 80 ? Rgb { 255, 0, 0 } : Rgb { 0, 0, 255 };
+    } }));
+    const std::string other = fixture("other.jpg", 40, 40, { 0, 255, 0 });
+    Picture picture;
+    picture.setCacheCapacity(1);
+    picture.setSmoothing(false, true);
+    QImage image = canvas(80, 80);
+    QPainter painter(&image);
+    picture.setTarget(&painter);
+    picture.setRectangle(0, 0, 80, 80);
+    picture.show(halves);
+    picture.rotateRight();
+    picture.show(halves); // smoothed while turned
+    picture.show(other); // the turned decode leaves the cache
+    picture.show(halves); // decoded again, unturned
+    painter.end();
+    EXPECT_EQ(picture.rotation(), 0);
+    EXPECT_GT(qRed(image.pixel(2, 66)), 200) << "the unturned picture, not the turned copy, is drawn";
+}
+
 } // namespace
 } // namespace orvan::picture

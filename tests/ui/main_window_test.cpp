@@ -123,4 +123,25 @@ TEST_F(MainWindow, KeysOnTheWholeScreenShowEachPicture)
     EXPECT_FALSE(frame.state().fullScreen);
 }
 
+TEST_F(MainWindow, StripShowsTheNewCopyAfterASecondLosslessSave)
+{
+    open(2);
+    key(view(), Qt::Key_R);
+    view().handleCommand(40195); // pic00_rotate.jpg, upright, now current and in the strip
+    ASSERT_TRUE(shown().endsWith(QStringLiteral("_rotate.jpg")));
+    key(view(), Qt::Key_Backspace);
+    ASSERT_EQ(index(), 0);
+    key(view(), Qt::Key_R);
+    key(view(), Qt::Key_R); // half a turn: the new copy lies on its side like the original
+    view().handleCommand(40195);
+    ASSERT_TRUE(shown().endsWith(QStringLiteral("_rotate.jpg")));
+    QCoreApplication::processEvents();
+    const QImage shot = frame.grab().toImage();
+    // A lying 200 x 100 picture fills its frame from edge to edge; an upright one leaves white.
+    for (int slot = 0; slot < 3; ++slot) {
+        const QPoint at = strip().mapTo(&frame, QPoint(20 + 107 * slot + 3, 47));
+        EXPECT_NE(shot.pixel(at), qRgb(255, 255, 255)) << "slot " << slot;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "view_test_support.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -53,7 +54,9 @@ protected:
 TEST_F(PhotoView, DroppedFilesBecomeThePictureListUnchecked)
 {
     PictureFolder dropped;
-    const QStringList inFolder = dropped.addSeries(2);
+    QStringList inFolder = dropped.addSeries(2);
+    ASSERT_TRUE(QDir(dropped.path()).mkdir(QStringLiteral("Unterordner")));
+    inFolder.push_back(dropped.add(QStringLiteral("Unterordner/tief.jpg"), 20, 20, QColor(Qt::gray)));
     const QString text = folder.path() + QStringLiteral("/notes.txt");
     QFile file(text);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -63,7 +66,7 @@ TEST_F(PhotoView, DroppedFilesBecomeThePictureListUnchecked)
 
     view->dropPaths({ text, dropped.path() });
     EXPECT_EQ(frame.state().pictures, QStringList({ text }) + inFolder);
-    EXPECT_EQ(frame.state().pictureTexts.size(), 3);
+    EXPECT_EQ(frame.state().pictureTexts.size(), 4);
     EXPECT_FALSE(frame.state().slideShowRunning);
     EXPECT_EQ(frame.modes.back(), 1);
     EXPECT_FALSE(display().picture().loaded()) << "the text file is shown as a failure, not a crash";
@@ -125,6 +128,26 @@ TEST_F(PhotoView, NextPictureTheWayTheUserStepsIsDecodedAheadAndShownFromThere)
     frame.showPictureAt(4);
     EXPECT_TRUE(display().picture().loaded());
     EXPECT_EQ(display().picture().width(), 200u);
+}
+
+TEST_F(PhotoView, SecondLosslessSaveShowsTheNewFileNotAnEarlierDecode)
+{
+    folder.addSeries(2, 160, 96);
+    folder.add(QStringLiteral("pic00_rotate.jpg"), 96, 160, QColor(Qt::blue)); // from an earlier save
+    frame.openFolder(folder.path(), false);
+    frame.setViewMode(1);
+    // Stepping forward onto pic00 decodes its neighbour, the earlier saved copy, ahead.
+    frame.showPictureAt(2);
+    frame.showPictureAt(0);
+    const QString saved = frame.state().pictures.at(1);
+    ASSERT_TRUE(saved.endsWith(QStringLiteral("_rotate.jpg")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display().decodeAhead().isDecoded(saved.toStdString()); }, 5000));
+
+    view->rotateRight();
+    view->rotateRight(); // half a turn: the new copy keeps 160 x 96
+    view->handleCommand(40195);
+    EXPECT_EQ(display().path(), saved);
+    EXPECT_EQ(display().picture().width(), 160u);
 }
 
 TEST_F(PhotoView, ClicksIntoTheInformationBlockCycleItsForm)
