@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -72,6 +73,24 @@ RenamePanel::RenamePanel(FrameServices& frame, PictureFileCommands& files, QWidg
     connect(renameButton_, &QPushButton::clicked, this, &RenamePanel::renameCurrent);
     connect(newName_, &QLineEdit::returnPressed, this, &RenamePanel::renameCurrent);
     connect(cancelButton_, &QPushButton::clicked, this, &RenamePanel::cancel);
+}
+
+void RenamePanel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Left over by the name field (Enter after its rename): handed on to the window, they
+        // would step the pictures and empty the field the user is correcting.
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void RenamePanel::showPicture(const QString& picture)

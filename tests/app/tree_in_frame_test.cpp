@@ -107,6 +107,23 @@ TEST_F(TreeInFrameTest, RenamePanelRenamesThroughTheWindow)
     EXPECT_FALSE(panel->isVisible());
 }
 
+// A refused name typed with Enter: the failure shows, and the typed name stays for correcting.
+TEST_F(TreeInFrameTest, FailedRenameByEnterKeepsTheTypedNameAndThePicture)
+{
+    tree()->selectFolder(pictures.path());
+    frame->showPictureAt(1);
+    frame->command(orvan::app::kCmdRename);
+    auto* panel = frame->views().pictureWidget->findChild<orvan::ui::RenamePanel*>();
+    ASSERT_NE(panel, nullptr);
+    panel->newNameField()->setText(QStringLiteral("a")); // a.jpg is there already
+    QTest::keyClick(panel->newNameField(), Qt::Key_Return);
+    QTest::keyClick(panel->newNameField(), Qt::Key_Down);
+    EXPECT_EQ(panel->newNameField()->text(), QStringLiteral("a"));
+    EXPECT_EQ(frame->state().viewMode, orvan::ui::kModeRename);
+    EXPECT_EQ(frame->state().currentPicture(), pictures.filePath("b.jpg"));
+    EXPECT_TRUE(QFile::exists(pictures.filePath("b.jpg")));
+}
+
 // Delete from the toolbar: the frame's command reaches the tree's file commands, which ask first
 // and move the picture into the trash.
 TEST_F(TreeInFrameTest, DeleteCommandMovesThePictureToTheTrashAfterAsking)

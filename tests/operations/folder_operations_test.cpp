@@ -20,7 +20,7 @@ TEST(FolderOperations, CreatesOnlyPlainNewNames)
     ASSERT_TRUE(root.isValid());
     EXPECT_EQ(FolderOperations::create(root.path(), QStringLiteral("Urlaub 2024")),
         root.filePath(QStringLiteral("Urlaub 2024")));
-    const char* refused[] = { "Urlaub 2024", "", ".", "..", "a/b", "../draussen" };
+    const char* refused[] = { "Urlaub 2024", "", ".", "..", "a/b", "../draussen", ".versteckt" };
     for (const char* name : refused) {
         SCOPED_TRACE(name);
         EXPECT_EQ(FolderOperations::create(root.path(), QString::fromUtf8(name)), std::nullopt);
