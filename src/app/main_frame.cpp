@@ -2,39 +2,33 @@
 
 #include "app/association.h"
 #include "app/command_ids.h"
-#include "app/command_table.h"
-#include "operations/folder_scan.h"
 #include "app/frame_settings_store.h"
 #include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
 #include "app/registry_value_store.h"
-#include "app/toolbar_icon.h"
 #include "app/transfer_list_path.h"
 #include "app/user_messages.h"
+#include "operations/folder_scan.h"
 #include "resources/strings.h"
 #include "ui/picture_pane.h"
 #include "ui/strip_pane.h"
 #include "ui/tree_pane.h"
 #include "upload/worker_event.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace orvan::app {
 
 namespace {
 
 constexpr int kStripCellHeight = ui::FrameState::kThumbnailHeight;
-constexpr auto kImageProperty = "toolImage";
 
 int primaryScreenWidth()
 {
@@ -57,13 +51,14 @@ QString name(const char* text)
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
+    , commands_(*this, [this](int id) { command(id); })
+    , toolBar_(*this, commands_, *this)
 {
     loadSettings();
     state_.treeShown = state_.settings.autoSelectionView;
     state_.controlColour = primaryScreenDepth() > 8 ? 0xFFC993 : 0xC0C0C0;
+    toolBar_.showTreeShown(state_.treeShown);
 
-    createCommands();
-    createToolBar();
     createClientArea();
     placeByDefault();
     applyStoredPlacement();
@@ -139,95 +134,6 @@ bool CMainFrame::applyStoredPlacement()
         return false;
     placement->applyTo(*this);
     return true;
-}
-
-void CMainFrame::createCommands()
-{
-    for (const CommandSpec& spec : commandTable()) {
-        auto* act = new QAction(this);
-        act->setData(spec.id);
-        act->setCheckable(spec.checkable);
-        act->setText(tooltipFor(spec.id, true).section(QLatin1Char('\n'), 0, 0));
-        act->setToolTip(tooltipFor(spec.id, state_.htmlViewReady));
-        act->setProperty(kImageProperty, spec.image);
-        if (spec.image >= 0)
-            act->setIcon(toolbarIcon(spec.image));
-        if (spec.shortcut[0] != '\0') {
-            act->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-            act->setShortcutContext(Qt::WindowShortcut);
-        }
-        connect(act, &QAction::triggered, this, [this, id = spec.id] { command(id); });
-        addAction(act);
-        actions_[spec.id] = act;
-    }
-}
-
-QAction* CMainFrame::action(int id) const
-{
-    const auto found = actions_.find(id);
-    return found == actions_.end() ? nullptr : found->second;
-}
-
-void CMainFrame::createToolBar()
-{
-    toolBar_ = addToolBar(QString());
-    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(32, 32));
-    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    toolBar_->toggleViewAction()->setEnabled(false);
-    // The toolbar's tips: dark blue on light yellow with narrow margins.
-    toolBar_->setStyleSheet(QStringLiteral("QToolTip { color: #000080; background-color: #FFFFB0; "
-                                           "border: 1px solid #000080; padding: 2px; }"));
-    for (int id : toolbarLayout()) {
-        if (id == 0) {
-            toolBar_->addSeparator();
-            continue;
-        }
-        toolBar_->addAction(action(id));
-        if (id == kCmdStartSlideShow) {
-            // The stop button takes the start button's place while the show runs.
-            toolBar_->addAction(action(kCmdStopSlideShow));
-        }
-    }
-    action(kCmdStopSlideShow)->setVisible(false);
-    for (QAction* act : toolBar_->actions()) {
-        if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(act)))
-            button->setFixedSize(42, 42);
-    }
-    if (auto* transferButton = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action(kCmdTransfer)))) {
-        auto* menu = new QMenu(transferButton);
-        menu->addAction(action(kCmdAddAllToTransfer));
-        menu->addAction(action(kCmdRemoveAllFromTransfer));
-        // The whole-folder entries are offered only where the folder's pictures are on screen.
-        connect(menu, &QMenu::aboutToShow, this, [this] {
-            const int mode = state_.viewMode;
-            if (mode == ui::kModeDisplay || mode == ui::kModeExif || mode == ui::kModeOverview)
-                return;
-            action(kCmdAddAllToTransfer)->setEnabled(false);
-            action(kCmdRemoveAllFromTransfer)->setEnabled(false);
-        });
-        connect(menu, &QMenu::aboutToHide, this, &CMainFrame::updateCommands);
-        transferButton->setMenu(menu);
-        transferButton->setPopupMode(QToolButton::MenuButtonPopup);
-        transferButton->setFixedSize(54, 42);
-    }
-    setToolImage(kCmdTree, state_.treeShown ? 5 : 4);
-}
-
-void CMainFrame::setToolImage(int id, int image)
-{
-    if (QAction* act = action(id)) {
-        act->setProperty(kImageProperty, image);
-        act->setIcon(toolbarIcon(image));
-    }
-}
-
-int CMainFrame::toolImage(int id) const
-{
-    const QAction* act = action(id);
-    return act ? act->property(kImageProperty).toInt() : -1;
 }
 
 void CMainFrame::createClientArea()
@@ -425,7 +331,7 @@ void CMainFrame::enterFullScreen()
     state_.fullScreen = true;
     if (!state_.informationShown)
         state_.insets = ui::Insets { 0, 7, 4 };
-    toolBar_->hide();
+    toolBar_.bar()->hide();
     // Covers the screen also where no window manager takes the full-screen request.
     if (const QScreen* display = screen())
         setGeometry(display->geometry());
@@ -441,7 +347,7 @@ void CMainFrame::leaveFullScreen()
         showNormal();
         if (placementSaved_)
             savedPlacement_.applyTo(*this);
-        toolBar_->show();
+        toolBar_.bar()->show();
     }
     if (state_.treeShown)
         showTree();
@@ -477,7 +383,7 @@ void CMainFrame::setTreeShown(bool shown)
     state_.insets = ui::Insets { 0, shown ? 2 : 7, 2 };
     state_.treeShown = shown;
     state_.fullScreen = false;
-    setToolImage(kCmdTree, shown ? 5 : 4);
+    toolBar_.showTreeShown(shown);
     headingHeight_ = headingHeightForMode();
     applyLayout();
     updateCommands();
@@ -489,8 +395,7 @@ void CMainFrame::startSlideShow()
         return;
     setViewMode(ui::kModeDisplay);
     enterFullScreen();
-    action(kCmdStartSlideShow)->setVisible(false);
-    action(kCmdStopSlideShow)->setVisible(true);
+    toolBar_.showSlideShowRunning(true);
     state_.slideShowRunning = true;
     slideTimer_.start(state_.settings.autoShowDelay * 1000);
     updateCommands();
@@ -501,8 +406,7 @@ void CMainFrame::stopSlideShow()
     if (!state_.slideShowRunning)
         return;
     leaveFullScreen();
-    action(kCmdStopSlideShow)->setVisible(false);
-    action(kCmdStartSlideShow)->setVisible(true);
+    toolBar_.showSlideShowRunning(false);
     state_.slideShowRunning = false;
     slideTimer_.stop();
     updateCommands();
@@ -764,13 +668,7 @@ void CMainFrame::transferListChanged()
 
 void CMainFrame::updateCommands()
 {
-    const upload::TransferListState transfer = transfer_.stateFor(state_);
-    for (const auto& [id, act] : actions_) {
-        act->setEnabled(commandEnabled(id, state_, transfer));
-        if (act->isCheckable())
-            act->setChecked(commandChecked(id, state_));
-    }
-    action(kCmdTransfer)->setToolTip(tooltipFor(kCmdTransfer, state_.htmlViewReady));
+    commands_.update(state_, transfer_.stateFor(state_));
 }
 
 void CMainFrame::setHtmlViewReady()

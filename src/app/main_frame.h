@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/command_rules.h"
+#include "app/frame_commands.h"
 #include "app/frame_settings_access.h"
+#include "app/frame_tool_bar.h"
 #include "app/frame_transfer_list.h"
 #include "app/window_placement.h"
 #include "ui/frame_services.h"
@@ -11,13 +12,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <map>
 #include <memory>
 
 class QAction;
 class QSplitter;
 class QToolBar;
-class QToolButton;
 
 namespace orvan::app {
 
@@ -80,10 +79,10 @@ public:
     // Set once the page view used by the transfer panel is ready (enables the transfer command).
     void setHtmlViewReady();
 
-    QAction* action(int id) const;
+    QAction* action(int id) const { return commands_.action(id); }
     // The toolbar image a command's button shows (-1: none).
-    int toolImage(int id) const;
-    QToolBar* toolBar() const { return toolBar_; }
+    int toolImage(int id) const { return toolBar_.image(id); }
+    QToolBar* toolBar() const { return toolBar_.bar(); }
     const ui::FrameViews& views() const { return views_; }
     // Current tree column and heading row sizes (for tests and the layout).
     int treeColumnWidth() const;
@@ -102,13 +101,9 @@ private:
     void loadSettings();
     // Four fifths of the screen, centred, until a stored placement says otherwise.
     void placeByDefault();
-    void createCommands();
-    void createToolBar();
     void createClientArea();
     void applyLayout();
     int headingHeightForMode() const;
-    void setToolImage(int command, int image);
-    void showTransferMenu();
     void addToTransferList(const QStringList& paths, bool tellLimit);
     void transferListChanged();
     bool handleWorkerEvent(QEvent* event);
@@ -130,12 +125,12 @@ private:
     FrameTransferList transfer_;
     WindowPlacement savedPlacement_;
     bool placementSaved_ = false;
+    FrameCommands commands_;
+    FrameToolBar toolBar_;
 
     ui::FrameViews views_;
     QSplitter* outer_ = nullptr;
     QSplitter* inner_ = nullptr;
-    QToolBar* toolBar_ = nullptr;
-    std::map<int, QAction*> actions_;
     int headingHeight_ = 94;
     QTimer slideTimer_;
     // Declared last: goes before the window it is a child of.
