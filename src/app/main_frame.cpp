@@ -2,6 +2,7 @@
 
 #include "app/association.h"
 #include "app/command_ids.h"
+#include "app/frame_keys.h"
 #include "app/frame_settings_store.h"
 #include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
@@ -13,16 +14,16 @@
 #include "ui/picture_pane.h"
 #include "ui/strip_pane.h"
 #include "ui/tree_pane.h"
-#include "upload/worker_event.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
+
+#include <memory>
 
 namespace orvan::app {
 
@@ -414,67 +415,7 @@ void CMainFrame::stopSlideShow()
 
 void CMainFrame::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (views_.picture->panelKeyDown(key, modifiers))
-        return;
-    if (!state_.hasPictures())
-        return;
-    if (key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_F4)
-        return;
-    if (key == Qt::Key_Escape) {
-        if (state_.fullScreen)
-            leaveFullScreen();
-        return;
-    }
-    if (key == Qt::Key_R) {
-        views_.picture->rotateRight();
-        return;
-    }
-    if (key == Qt::Key_L) {
-        views_.picture->rotateLeft();
-        return;
-    }
-    if (state_.fullScreen) {
-        if (views_.picture->panelKeyDown(key, modifiers))
-            return;
-        const bool back = key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_PageDown
-            || key == Qt::Key_Backspace;
-        if (back)
-            previous();
-        else
-            next();
-        return;
-    }
-    views_.strip->takeFocus();
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        showPictureAt(state_.currentIndex % state_.count());
-        break;
-    case Qt::Key_Home:
-        views_.strip->selectFirst();
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        views_.strip->selectNext();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        views_.strip->selectPrevious();
-        break;
-    case Qt::Key_PageUp:
-        views_.strip->pageForward();
-        break;
-    case Qt::Key_PageDown:
-        views_.strip->pageBack();
-        break;
-    case Qt::Key_Backspace:
-        previous();
-        break;
-    default:
-        next();
-        break;
-    }
-    updateCommands();
+    dispatchFrameKey(*this, views_, key, modifiers);
 }
 
 void CMainFrame::keyPressEvent(QKeyEvent* event)
@@ -677,39 +618,9 @@ void CMainFrame::setHtmlViewReady()
     updateCommands();
 }
 
-bool CMainFrame::handleWorkerEvent(QEvent* event)
-{
-    using upload::WorkerMessage;
-    const int type = event->type() - QEvent::User;
-    if (type < 0x8004 || type > 0x800B)
-        return false;
-    const auto* worker = dynamic_cast<const upload::WorkerEvent*>(event);
-    if (!worker)
-        return true;
-    switch (worker->message()) {
-    case WorkerMessage::ShowProgressDialog:
-        progress_ = std::make_unique<QMessageBox>(
-            QMessageBox::NoIcon, windowTitle(), worker->text(), QMessageBox::Ok, this);
-        progress_->setModal(false);
-        progress_->show();
-        break;
-    case WorkerMessage::CloseProgressDialog:
-        progress_.reset();
-        views_.pictureWidget->update();
-        break;
-    case WorkerMessage::TransferPanelText:
-    case WorkerMessage::TransferPanelPage:
-    case WorkerMessage::CurrentPicture:
-        views_.picture->transferPanelMessage(
-            static_cast<int>(worker->message()), worker->text(), worker->number());
-        break;
-    }
-    return true;
-}
-
 bool CMainFrame::event(QEvent* event)
 {
-    if (event->type() >= QEvent::User && handleWorkerEvent(event))
+    if (workerEvents_.handle(event))
         return true;
     return QMainWindow::event(event);
 }

@@ -4,15 +4,13 @@
 #include "app/frame_settings_access.h"
 #include "app/frame_tool_bar.h"
 #include "app/frame_transfer_list.h"
+#include "app/frame_worker_events.h"
 #include "app/window_placement.h"
 #include "ui/frame_services.h"
 #include "ui/view_factory.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QTimer>
-
-#include <memory>
 
 class QAction;
 class QSplitter;
@@ -106,7 +104,6 @@ private:
     int headingHeightForMode() const;
     void addToTransferList(const QStringList& paths, bool tellLimit);
     void transferListChanged();
-    bool handleWorkerEvent(QEvent* event);
 
     // Shows the panel of `mode`, remembering the mode to return to, or closes it again.
     void togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode);
@@ -133,8 +130,7 @@ private:
     QSplitter* inner_ = nullptr;
     int headingHeight_ = 94;
     QTimer slideTimer_;
-    // Declared last: goes before the window it is a child of.
-    std::unique_ptr<QMessageBox> progress_;
+    FrameWorkerEvents workerEvents_ { *this, views_ };
 };
 
 } // namespace orvan::app
