@@ -213,23 +213,12 @@ int CMainFrame::headingRowHeight() const
     return inner_->sizes().value(0);
 }
 
-void CMainFrame::closeAllPanels()
-{
-    state_.transferShown = false;
-    state_.redEyeShown = false;
-    state_.renameShown = false;
-    state_.settingsShown = false;
-    state_.informationShown = false;
-    state_.exifShown = false;
-    state_.magnifierOn = false;
-}
-
 void CMainFrame::setViewMode(int mode)
 {
     const int previous = state_.viewMode;
     state_.viewMode = mode;
     if (mode == ui::kModeDisplay || mode == ui::kModeOverview)
-        closeAllPanels();
+        FramePanels::closeAll(state_);
     views_.picture->deactivatePanel();
     const bool betweenDisplayAndExif = (previous == ui::kModeDisplay && mode == ui::kModeExif)
         || (previous == ui::kModeExif && mode == ui::kModeDisplay);
@@ -441,36 +430,14 @@ void CMainFrame::command(int id)
     case kCmdPrevious:
         previous();
         break;
-    case kCmdInformation:
-        togglePanel(
-            &ui::FrameState::informationShown, &ui::FrameState::modeBeforeInformation, ui::kModeInformation);
-        break;
-    case kCmdSettings:
-        toggleSettings();
-        break;
     case kCmdTree:
         toggleTreeCommand();
-        break;
-    case kCmdExif:
-        toggleExif();
         break;
     case kCmdRefresh:
         refresh();
         break;
-    case kCmdRename:
-        toggleRename();
-        break;
     case kCmdInformationMode:
         stepInformationMode();
-        break;
-    case kCmdTransfer:
-        togglePanel(&ui::FrameState::transferShown, &ui::FrameState::modeBeforeTransfer, ui::kModeTransfer);
-        break;
-    case kCmdOverview:
-        toggleOverview();
-        break;
-    case kCmdRedEye:
-        togglePanel(&ui::FrameState::redEyeShown, &ui::FrameState::modeBeforeRedEye, ui::kModeRedEye);
         break;
     case kCmdAddToTransfer:
         // A single picture cannot pass the limit: the command is disabled at 100.
@@ -490,47 +457,16 @@ void CMainFrame::command(int id)
         transferListChanged();
         break;
     default:
-        views_.picture->handleCommand(id);
+        if (!panels_.toggle(id))
+            views_.picture->handleCommand(id);
         break;
     }
     updateCommands();
 }
 
-void CMainFrame::togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode)
-{
-    if (state_.*shown) {
-        state_.*shown = false;
-        setViewMode(state_.*modeBefore);
-        return;
-    }
-    state_.*modeBefore = state_.viewMode;
-    state_.*shown = true;
-    setViewMode(mode);
-}
-
-void CMainFrame::toggleSettings()
-{
-    if (state_.settingsShown) {
-        closeSettings(false);
-        return;
-    }
-    state_.modeBeforeSettings = state_.viewMode;
-    state_.folderBeforeSettings = views_.tree->selectedFolder();
-    state_.settingsShown = true;
-    setViewMode(ui::kModeSettings);
-}
-
 void CMainFrame::closeSettings(bool accepted)
 {
-    if (!state_.settingsShown)
-        return;
-    if (accepted)
-        views_.picture->applyPanel();
-    state_.settingsShown = false;
-    state_.ignoreTreeSelection = true;
-    views_.tree->selectFolder(state_.folderBeforeSettings);
-    state_.ignoreTreeSelection = false;
-    setViewMode(state_.modeBeforeSettings);
+    panels_.closeSettings(accepted);
 }
 
 void CMainFrame::toggleTreeCommand()
@@ -542,32 +478,6 @@ void CMainFrame::toggleTreeCommand()
         hideTree();
     else
         showTree();
-}
-
-void CMainFrame::toggleExif()
-{
-    if (state_.slideShowRunning || state_.fullScreen)
-        return;
-    togglePanel(&ui::FrameState::exifShown, &ui::FrameState::modeBeforeExif, ui::kModeExif);
-}
-
-void CMainFrame::toggleRename()
-{
-    if (state_.renameShown) {
-        views_.picture->applyPanel();
-        state_.renameShown = false;
-        openFolder(state_.folderPath, state_.includeSubfolders);
-        return;
-    }
-    state_.modeBeforeRename = state_.viewMode;
-    state_.renameShown = true;
-    setViewMode(ui::kModeRename);
-}
-
-void CMainFrame::toggleOverview()
-{
-    state_.settings.fullPageMode = !state_.settings.fullPageMode;
-    setViewMode(state_.settings.fullPageMode ? ui::kModeOverview : ui::kModeDisplay);
 }
 
 void CMainFrame::stepInformationMode()

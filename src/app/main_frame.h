@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame_commands.h"
+#include "app/frame_panels.h"
 #include "app/frame_settings_access.h"
 #include "app/frame_tool_bar.h"
 #include "app/frame_transfer_list.h"
@@ -105,17 +106,10 @@ private:
     void addToTransferList(const QStringList& paths, bool tellLimit);
     void transferListChanged();
 
-    // Shows the panel of `mode`, remembering the mode to return to, or closes it again.
-    void togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode);
     void setTreeShown(bool shown);
-    void toggleSettings();
     void toggleTreeCommand();
-    void toggleExif();
-    void toggleRename();
-    void toggleOverview();
     void stepInformationMode();
     void showCurrent(bool forward);
-    void closeAllPanels();
 
     ui::FrameState state_;
     FrameSettingsAccess settingsAccess_;
@@ -129,6 +123,7 @@ private:
     QSplitter* outer_ = nullptr;
     QSplitter* inner_ = nullptr;
     int headingHeight_ = 94;
+    FramePanels panels_ { *this, views_ };
     QTimer slideTimer_;
     FrameWorkerEvents workerEvents_ { *this, views_ };
 };
