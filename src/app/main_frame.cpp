@@ -20,16 +20,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QSplitter>
 #include <QToolBar>
-
-#include <memory>
 
 namespace orvan::app {
 
 namespace {
-
-constexpr int kStripCellHeight = ui::FrameState::kThumbnailHeight;
 
 int primaryScreenWidth()
 {
@@ -60,7 +55,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     state_.controlColour = primaryScreenDepth() > 8 ? 0xFFC993 : 0xC0C0C0;
     toolBar_.showTreeShown(state_.treeShown);
 
-    createClientArea();
+    views_ = ui::createFrameViews(*this, this);
+    clientArea_.place(views_);
     placeByDefault();
     applyStoredPlacement();
 
@@ -82,10 +78,8 @@ CMainFrame::~CMainFrame()
     slideTimer_.stop();
     saveSettings();
     // The views go while the frame is still whole: they save their own values through it.
-    std::unique_ptr<QWidget> clientArea(takeCentralWidget());
-    clientArea.reset();
+    clientArea_.remove();
     views_ = ui::FrameViews {};
-    outer_ = inner_ = nullptr;
 }
 
 void CMainFrame::loadSettings()
@@ -137,80 +131,9 @@ bool CMainFrame::applyStoredPlacement()
     return true;
 }
 
-void CMainFrame::createClientArea()
-{
-    outer_ = new QSplitter(Qt::Horizontal, this);
-    outer_->setObjectName(QStringLiteral("outerSplitter"));
-    outer_->setChildrenCollapsible(true);
-    // Written only when the user lets go of the divider.
-    outer_->setOpaqueResize(false);
-    inner_ = new QSplitter(Qt::Vertical, outer_);
-    inner_->setObjectName(QStringLiteral("innerSplitter"));
-    inner_->setChildrenCollapsible(true);
-    inner_->setFrameShape(QFrame::StyledPanel);
-
-    views_ = ui::createFrameViews(*this, this);
-    outer_->insertWidget(0, views_.treeWidget);
-    inner_->addWidget(views_.stripWidget);
-    inner_->addWidget(views_.pictureWidget);
-    outer_->setStretchFactor(0, 0);
-    outer_->setStretchFactor(1, 1);
-    inner_->setStretchFactor(0, 0);
-    inner_->setStretchFactor(1, 1);
-    setCentralWidget(outer_);
-
-    connect(outer_, &QSplitter::splitterMoved, this, [this](int position, int) {
-        if (!state_.treeShown || state_.fullScreen || position <= 0)
-            return;
-        state_.settings.selectionViewWidth = position;
-        RegistryKey key;
-        key.open();
-        key.writeNumber(name("SelectionViewWidth"), static_cast<uint32_t>(position));
-    });
-    applyLayout();
-}
-
-int CMainFrame::headingHeightForMode() const
-{
-    switch (state_.viewMode) {
-    case ui::kModeDisplay:
-    case ui::kModeExif:
-        return kStripCellHeight + 40;
-    case ui::kModeOverview:
-        return 25;
-    default:
-        return kStripCellHeight + 28;
-    }
-}
-
 void CMainFrame::setHeadingHeight(int height)
 {
-    headingHeight_ = std::max(0, height);
-    applyLayout();
-}
-
-void CMainFrame::applyLayout()
-{
-    if (!outer_)
-        return;
-    const int treeWidth = state_.treeShown && !state_.fullScreen ? state_.settings.selectionViewWidth : 0;
-    const int total = std::max(outer_->width(), treeWidth + 1);
-    outer_->setSizes({ treeWidth, total - treeWidth });
-    outer_->setHandleWidth(state_.treeShown && !state_.fullScreen ? 5 : 0);
-    inner_->setHandleWidth(state_.fullScreen ? 0 : 5);
-    const int heading = state_.fullScreen ? 0 : headingHeight_;
-    const int height = std::max(inner_->height(), heading + 1);
-    inner_->setSizes({ heading, height - heading });
-}
-
-int CMainFrame::treeColumnWidth() const
-{
-    return outer_->sizes().value(0);
-}
-
-int CMainFrame::headingRowHeight() const
-{
-    return inner_->sizes().value(0);
+    clientArea_.setHeadingHeight(height);
 }
 
 void CMainFrame::setViewMode(int mode)
@@ -231,8 +154,7 @@ void CMainFrame::setViewMode(int mode)
     if (state_.currentIndex >= state_.count() || state_.currentIndex < 0)
         state_.currentIndex = 0;
     views_.picture->showPicture(state_.currentPicture(), true);
-    headingHeight_ = headingHeightForMode();
-    applyLayout();
+    clientArea_.fitHeadingToMode();
     updateCommands();
 }
 
@@ -326,7 +248,7 @@ void CMainFrame::enterFullScreen()
     if (const QScreen* display = screen())
         setGeometry(display->geometry());
     showFullScreen();
-    applyLayout();
+    clientArea_.applyLayout();
     updateCommands();
 }
 
@@ -374,8 +296,7 @@ void CMainFrame::setTreeShown(bool shown)
     state_.treeShown = shown;
     state_.fullScreen = false;
     toolBar_.showTreeShown(shown);
-    headingHeight_ = headingHeightForMode();
-    applyLayout();
+    clientArea_.fitHeadingToMode();
     updateCommands();
 }
 
@@ -549,7 +470,7 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
     if (views_.picture)
         views_.picture->hidePopups();
     QMainWindow::resizeEvent(event);
-    applyLayout();
+    clientArea_.applyLayout();
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event)

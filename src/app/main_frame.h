@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame_client_area.h"
 #include "app/frame_commands.h"
 #include "app/frame_panels.h"
 #include "app/frame_settings_access.h"
@@ -14,7 +15,6 @@
 #include <QTimer>
 
 class QAction;
-class QSplitter;
 class QToolBar;
 
 namespace orvan::app {
@@ -84,8 +84,8 @@ public:
     QToolBar* toolBar() const { return toolBar_.bar(); }
     const ui::FrameViews& views() const { return views_; }
     // Current tree column and heading row sizes (for tests and the layout).
-    int treeColumnWidth() const;
-    int headingRowHeight() const;
+    int treeColumnWidth() const { return clientArea_.treeColumnWidth(); }
+    int headingRowHeight() const { return clientArea_.headingRowHeight(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -100,9 +100,6 @@ private:
     void loadSettings();
     // Four fifths of the screen, centred, until a stored placement says otherwise.
     void placeByDefault();
-    void createClientArea();
-    void applyLayout();
-    int headingHeightForMode() const;
     void addToTransferList(const QStringList& paths, bool tellLimit);
     void transferListChanged();
 
@@ -120,9 +117,7 @@ private:
     FrameToolBar toolBar_;
 
     ui::FrameViews views_;
-    QSplitter* outer_ = nullptr;
-    QSplitter* inner_ = nullptr;
-    int headingHeight_ = 94;
+    FrameClientArea clientArea_ { *this, *this };
     FramePanels panels_ { *this, views_ };
     QTimer slideTimer_;
     FrameWorkerEvents workerEvents_ { *this, views_ };
