@@ -100,10 +100,8 @@ bool CMainFrame::saveSettings()
     const bool listSaved = transfer_.save();
     if (!listSaved)
         UserMessages::showError(this, FrameTransferList::saveFailedMessage(transfer_.path()));
-    if (!state_.fullScreen) {
-        const auto bytes = WindowPlacement::of(*this).toBytes();
-        key.writeBinary(name("WindowPlacement"), bytes.data(), WindowPlacement::kSize);
-    }
+    if (!state_.fullScreen)
+        WindowPlacement::of(*this).store(key);
     return listSaved;
 }
 
@@ -121,10 +119,7 @@ bool CMainFrame::applyStoredPlacement()
 {
     RegistryKey key;
     key.open();
-    unsigned char bytes[WindowPlacement::kSize] = {};
-    if (!key.readBinary(name("WindowPlacement"), bytes, WindowPlacement::kSize))
-        return false;
-    const auto placement = WindowPlacement::fromBytes(bytes, WindowPlacement::kSize);
+    const auto placement = WindowPlacement::stored(key);
     if (!placement)
         return false;
     placement->applyTo(*this);
