@@ -9,6 +9,7 @@
 #include "app/registry_value_store.h"
 #include "app/transfer_list_path.h"
 #include "app/user_messages.h"
+#include "app/window_placement.h"
 #include "operations/folder_scan.h"
 #include "resources/strings.h"
 #include "ui/picture_pane.h"
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QToolBar>
 
 namespace orvan::app {
 
@@ -233,16 +233,10 @@ void CMainFrame::enterFullScreen()
 {
     if (state_.fullScreen || state_.viewMode == ui::kModeExif)
         return;
-    savedPlacement_ = WindowPlacement::of(*this);
-    placementSaved_ = true;
     state_.fullScreen = true;
     if (!state_.informationShown)
         state_.insets = ui::Insets { 0, 7, 4 };
-    toolBar_.bar()->hide();
-    // Covers the screen also where no window manager takes the full-screen request.
-    if (const QScreen* display = screen())
-        setGeometry(display->geometry());
-    showFullScreen();
+    fullScreen_.enter();
     clientArea_.applyLayout();
     updateCommands();
 }
@@ -251,10 +245,7 @@ void CMainFrame::leaveFullScreen()
 {
     if (state_.fullScreen) {
         state_.fullScreen = false;
-        showNormal();
-        if (placementSaved_)
-            savedPlacement_.applyTo(*this);
-        toolBar_.bar()->show();
+        fullScreen_.leave();
     }
     if (state_.treeShown)
         showTree();

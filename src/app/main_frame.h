@@ -7,7 +7,7 @@
 #include "app/frame_tool_bar.h"
 #include "app/frame_transfer_list.h"
 #include "app/frame_worker_events.h"
-#include "app/window_placement.h"
+#include "app/full_screen_window.h"
 #include "ui/frame_services.h"
 #include "ui/view_factory.h"
 
@@ -111,10 +111,9 @@ private:
     ui::FrameState state_;
     FrameSettingsAccess settingsAccess_;
     FrameTransferList transfer_;
-    WindowPlacement savedPlacement_;
-    bool placementSaved_ = false;
     FrameCommands commands_;
     FrameToolBar toolBar_;
+    FullScreenWindow fullScreen_ { *this, *toolBar_.bar() };
 
     ui::FrameViews views_;
     FrameClientArea clientArea_ { *this, *this };
