@@ -9,6 +9,7 @@
 #include "app/registry_value_store.h"
 #include "app/transfer_list_path.h"
 #include "app/user_messages.h"
+#include "app/wait_cursor.h"
 #include "app/window_placement.h"
 #include "operations/folder_scan.h"
 #include "resources/strings.h"
@@ -16,8 +17,8 @@
 #include "ui/strip_pane.h"
 #include "ui/tree_pane.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -160,9 +161,8 @@ void CMainFrame::openFolder(const QString& path, bool includeSubfolders)
     state_.folderPath = path;
     if (!path.isEmpty()) {
         if (includeSubfolders) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const WaitCursor busy;
             state_.pictures = operations::FolderScan::picturesWithSubfolders(path);
-            QApplication::restoreOverrideCursor();
         } else {
             state_.pictures = operations::FolderScan::pictures(path);
         }
@@ -346,25 +346,8 @@ void CMainFrame::command(int id)
     case kCmdInformationMode:
         stepInformationMode();
         break;
-    case kCmdAddToTransfer:
-        // A single picture cannot pass the limit: the command is disabled at 100.
-        addToTransferList(FrameTransferList::chosenPictures(state_), state_.viewMode == ui::kModeOverview);
-        break;
-    case kCmdAddAllToTransfer:
-        addToTransferList(state_.pictures, true);
-        break;
-    case kCmdRemoveAllFromTransfer:
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        transfer_.clear();
-        QApplication::restoreOverrideCursor();
-        transferListChanged();
-        break;
-    case kCmdRemoveFromTransfer:
-        transfer_.remove(FrameTransferList::chosenPictures(state_));
-        transferListChanged();
-        break;
     default:
-        if (!panels_.toggle(id))
+        if (!panels_.toggle(id) && !transferCommands_.run(id))
             views_.picture->handleCommand(id);
         break;
     }
@@ -404,24 +387,6 @@ void CMainFrame::associate()
 bool CMainFrame::isOnTransferList(const QString& path) const
 {
     return transfer_.contains(path);
-}
-
-void CMainFrame::addToTransferList(const QStringList& paths, bool tellLimit)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> refused = transfer_.add(paths);
-    transferListChanged();
-    QApplication::restoreOverrideCursor();
-    if (refused && tellLimit)
-        UserMessages::showError(this, *refused);
-}
-
-// Thumbnails and the picture show the list's mark: draw them again.
-void CMainFrame::transferListChanged()
-{
-    views_.stripWidget->update();
-    views_.pictureWidget->update();
-    updateCommands();
 }
 
 void CMainFrame::updateCommands()

@@ -5,6 +5,7 @@
 #include "app/frame_panels.h"
 #include "app/frame_settings_access.h"
 #include "app/frame_tool_bar.h"
+#include "app/frame_transfer_commands.h"
 #include "app/frame_transfer_list.h"
 #include "app/frame_worker_events.h"
 #include "app/full_screen_window.h"
@@ -100,8 +101,6 @@ private:
     void loadSettings();
     // Four fifths of the screen, centred, until a stored placement says otherwise.
     void placeByDefault();
-    void addToTransferList(const QStringList& paths, bool tellLimit);
-    void transferListChanged();
 
     void setTreeShown(bool shown);
     void toggleTreeCommand();
@@ -118,6 +117,7 @@ private:
     ui::FrameViews views_;
     FrameClientArea clientArea_ { *this, *this };
     FramePanels panels_ { *this, views_ };
+    FrameTransferCommands transferCommands_ { *this, *this, transfer_, views_ };
     QTimer slideTimer_;
     FrameWorkerEvents workerEvents_ { *this, views_ };
 };
