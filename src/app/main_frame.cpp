@@ -6,13 +6,10 @@
 #include "app/frame_settings_store.h"
 #include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
-#include "app/registry_value_store.h"
-#include "app/transfer_list_path.h"
 #include "app/user_messages.h"
 #include "app/wait_cursor.h"
 #include "app/window_placement.h"
 #include "operations/folder_scan.h"
-#include "resources/strings.h"
 #include "ui/picture_pane.h"
 #include "ui/strip_pane.h"
 #include "ui/tree_pane.h"
@@ -37,11 +34,6 @@ int primaryScreenDepth()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->depth() : 24;
-}
-
-QString name(const char* text)
-{
-    return QString::fromLatin1(text);
 }
 
 } // namespace
@@ -88,7 +80,7 @@ void CMainFrame::loadSettings()
     RegistryKey key;
     key.open();
     FrameSettingsStore::load(key, state_.settings, state_.currentIndex, primaryScreenWidth());
-    state_.settings.ftpUploadFolder = key.readString(name("FTPUploadFolder"));
+    state_.settings.ftpUploadFolder = key.readString(QStringLiteral("FTPUploadFolder"));
     transfer_.load(state_.settings.ftpUploadFolder);
 }
 
@@ -364,10 +356,7 @@ void CMainFrame::toggleTreeCommand()
     views_.picture->hidePopups();
     if (state_.slideShowRunning || state_.fullScreen)
         return;
-    if (state_.treeShown)
-        hideTree();
-    else
-        showTree();
+    setTreeShown(!state_.treeShown);
 }
 
 void CMainFrame::stepInformationMode()
