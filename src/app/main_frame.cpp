@@ -40,8 +40,6 @@ int primaryScreenDepth()
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
-    , commands_(*this, [this](int id) { command(id); })
-    , toolBar_(*this, commands_, *this)
 {
     loadSettings();
     state_.treeShown = state_.settings.autoSelectionView;

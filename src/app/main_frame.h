@@ -21,10 +21,12 @@ class QToolBar;
 namespace orvan::app {
 
 // The program's only top-level window and the hub of its state. It owns the FrameState (picture
-// list of the open folder, current index, view mode, mode flags, settings values), lays out the
-// folder tree, heading strip and picture view in two splitters, carries the toolbar and the
-// commands, switches full screen, shows and hides the tree, runs the slide show and receives the
-// upload worker's messages.
+// list of the open folder, current index, view mode, mode flags, settings values), opens folders,
+// steps through the pictures, switches the view mode, full screen and the tree, and runs the
+// slide show. The parts it owns do the rest: FrameCommands and FrameToolBar (the commands and
+// their buttons), FrameClientArea (the splitters), FramePanels (the panel commands),
+// FrameTransferCommands (the transfer list), FullScreenWindow, FrameWorkerEvents (the upload
+// worker's messages) and dispatchFrameKey (the keys).
 //
 // Views talk to it only through ui::FrameServices:
 //   state()                         picture list (exact paths, sorted), currentIndex, count(),
@@ -110,8 +112,9 @@ private:
     ui::FrameState state_;
     FrameSettingsAccess settingsAccess_;
     FrameTransferList transfer_;
-    FrameCommands commands_;
-    FrameToolBar toolBar_;
+    // Each part comes after what it refers to.
+    FrameCommands commands_ { *this, [this](int id) { command(id); } };
+    FrameToolBar toolBar_ { *this, commands_, *this };
     FullScreenWindow fullScreen_ { *this, *toolBar_.bar() };
 
     ui::FrameViews views_;
