@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace orvan::app {
 
@@ -51,13 +52,6 @@ CMainFrame::CMainFrame(QWidget* parent)
     placeByDefault();
     applyStoredPlacement();
 
-    slideTimer_.setTimerType(Qt::CoarseTimer);
-    connect(&slideTimer_, &QTimer::timeout, this, [this] {
-        if (state_.hasPictures() && state_.count() > 1)
-            next();
-        else
-            stopSlideShow();
-    });
     // Qt's page view needs no warm-up on a thread of its own; the transfer command becomes
     // available as soon as the event loop runs.
     QTimer::singleShot(0, this, &CMainFrame::setHtmlViewReady);
@@ -66,7 +60,8 @@ CMainFrame::CMainFrame(QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
-    slideTimer_.stop();
+    // Saving may show a message box; no step of the show may come while it is open.
+    slideShow_.halt();
     saveSettings();
     // The views go while the frame is still whole: they save their own values through it.
     clientArea_.remove();
@@ -278,25 +273,12 @@ void CMainFrame::setTreeShown(bool shown)
 
 void CMainFrame::startSlideShow()
 {
-    if (state_.informationShown || state_.settingsShown || state_.count() < 2 || state_.slideShowRunning)
-        return;
-    setViewMode(ui::kModeDisplay);
-    enterFullScreen();
-    toolBar_.showSlideShowRunning(true);
-    state_.slideShowRunning = true;
-    slideTimer_.start(state_.settings.autoShowDelay * 1000);
-    updateCommands();
+    slideShow_.start();
 }
 
 void CMainFrame::stopSlideShow()
 {
-    if (!state_.slideShowRunning)
-        return;
-    leaveFullScreen();
-    toolBar_.showSlideShowRunning(false);
-    state_.slideShowRunning = false;
-    slideTimer_.stop();
-    updateCommands();
+    slideShow_.stop();
 }
 
 void CMainFrame::keyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -4,6 +4,7 @@
 #include "app/frame_commands.h"
 #include "app/frame_panels.h"
 #include "app/frame_settings_access.h"
+#include "app/frame_slide_show.h"
 #include "app/frame_tool_bar.h"
 #include "app/frame_transfer_commands.h"
 #include "app/frame_transfer_list.h"
@@ -13,7 +14,6 @@
 #include "ui/view_factory.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 class QAction;
 class QToolBar;
@@ -22,9 +22,9 @@ namespace orvan::app {
 
 // The program's only top-level window and the hub of its state. It owns the FrameState (picture
 // list of the open folder, current index, view mode, mode flags, settings values), opens folders,
-// steps through the pictures, switches the view mode, full screen and the tree, and runs the
-// slide show. The parts it owns do the rest: FrameCommands and FrameToolBar (the commands and
-// their buttons), FrameClientArea (the splitters), FramePanels (the panel commands),
+// steps through the pictures, and switches the view mode, full screen and the tree. The parts it
+// owns do the rest: FrameCommands and FrameToolBar (the commands and their buttons),
+// FrameClientArea (the splitters), FramePanels (the panel commands), FrameSlideShow,
 // FrameTransferCommands (the transfer list), FullScreenWindow, FrameWorkerEvents (the upload
 // worker's messages) and dispatchFrameKey (the keys).
 //
@@ -121,7 +121,7 @@ private:
     FrameClientArea clientArea_ { *this, *this };
     FramePanels panels_ { *this, views_ };
     FrameTransferCommands transferCommands_ { *this, *this, transfer_, views_ };
-    QTimer slideTimer_;
+    FrameSlideShow slideShow_ { *this, toolBar_ };
     FrameWorkerEvents workerEvents_ { *this, views_ };
 };
 
