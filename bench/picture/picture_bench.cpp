@@ -3,6 +3,7 @@
 
 #include "bench_pictures.h"
 #include "picture/area_scaler.h"
+#include "picture/decode_side_by_side.h"
 #include "picture/picture.h"
 #include "picture/thumbnail_picture.h"
 
@@ -112,6 +113,27 @@ void BM_Thumbnails(benchmark::State& state)
     state.counters["files"] = double(files.size());
 }
 BENCHMARK(BM_Thumbnails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The film strip's way: the thumbnails it needs decoded with all cores at once.
+void BM_ThumbnailsSideBySide(benchmark::State& state)
+{
+    const std::vector<std::string> files = orvan::bench::twelveMegapixelSet(kThumbnailCount);
+    ThumbnailPicture thumbnail;
+    thumbnail.setReductionTarget(160, 120);
+    thumbnail.setReduceWhenDecoding(true);
+    for (auto _ : state) {
+        const auto decoded = orvan::picture::decodeSideBySide(
+            files, [&](const std::string& file) { return thumbnail.decodeSeparately(file); });
+        for (const auto& one : decoded) {
+            if (!one) {
+                state.SkipWithError("thumbnail failed");
+                return;
+            }
+        }
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_ThumbnailsSideBySide)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_VipsThumbnail(benchmark::State& state)
 {

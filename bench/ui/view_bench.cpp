@@ -1,14 +1,18 @@
-// Key press to picture on screen: the main window on a folder of two 24-megapixel pictures
-// generated into /tmp, stepping with the space bar. "Cached" alternates between pictures that the
-// display panel's cache holds; "Uncached" empties the cache before each step, so every step reads,
-// decodes (reduced to the screen) and draws the file.
+// Key press to picture on screen: the main window on a folder of six 24-megapixel pictures
+// generated into /tmp, stepping with the space bar. "Cached" goes back and forth between two
+// pictures that the display panel's cache holds; "Uncached" empties the caches before each step,
+// so every step reads, decodes (reduced to the screen) and draws the file; "DecodedAhead" steps
+// forward through more pictures than the cache holds, giving the background decode of the next
+// picture the time a viewer looks at the current one (not timed).
 #include "app/main_frame.h"
 #include "picture/jpeg_encoder.h"
 #include "ui/c_photo_view.h"
+#include "ui/picture_display_panel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,7 @@ namespace {
 
 constexpr unsigned kWidth = 6000;
 constexpr unsigned kHeight = 4000;
+constexpr int kPictures = 6;
 
 // A picture with detail everywhere, so the decoder has real work to do.
 bool writeLargePicture(const QString& path, int seed)
@@ -48,7 +53,7 @@ struct Window {
     Window()
     {
         qputenv("ORVAN_CONFIG_DIR", settings.path().toUtf8());
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < kPictures; ++i)
             writeLargePicture(folder.filePath(QStringLiteral("large%1.jpg").arg(i)), i);
         frame = std::make_unique<orvan::app::CMainFrame>();
         frame->resize(1280, 960);
@@ -57,12 +62,20 @@ struct Window {
         QApplication::processEvents();
     }
 
-    void pressSpace()
+    void press(Qt::Key key)
     {
         QWidget* view = frame->views().pictureWidget;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        QApplication::sendEvent(view, &press);
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
         view->repaint();
+    }
+
+    bool waitForTheNextDecodedAhead()
+    {
+        const orvan::ui::FrameState& state = frame->state();
+        const std::string next = state.pictures.at((state.currentIndex + 1) % state.count()).toStdString();
+        const auto& panel = static_cast<orvan::ui::CPhotoView*>(frame->views().pictureWidget)->displayPanel();
+        return QTest::qWaitFor([&] { return panel.decodeAhead().isDecoded(next); }, 10000);
     }
 };
 
@@ -75,10 +88,13 @@ Window& window()
 void KeyToScreenCached(benchmark::State& state)
 {
     Window& w = window();
-    w.pressSpace();
-    w.pressSpace(); // both pictures are in the cache now
-    for (auto _ : state)
-        w.pressSpace();
+    w.press(Qt::Key_Space);
+    w.press(Qt::Key_Backspace); // both pictures are in the cache now
+    bool forward = true;
+    for (auto _ : state) {
+        w.press(forward ? Qt::Key_Space : Qt::Key_Backspace);
+        forward = !forward;
+    }
 }
 BENCHMARK(KeyToScreenCached)->Unit(benchmark::kMillisecond);
 
@@ -87,10 +103,25 @@ void KeyToScreenUncached(benchmark::State& state)
     Window& w = window();
     for (auto _ : state) {
         w.frame->mutableState().reloadRequested = true;
-        w.pressSpace();
+        w.press(Qt::Key_Space);
     }
 }
 BENCHMARK(KeyToScreenUncached)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void KeyToScreenDecodedAhead(benchmark::State& state)
+{
+    Window& w = window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!w.waitForTheNextDecodedAhead()) {
+            state.SkipWithError("the next picture was not decoded ahead");
+            break;
+        }
+        state.ResumeTiming();
+        w.press(Qt::Key_Space);
+    }
+}
+BENCHMARK(KeyToScreenDecodedAhead)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 } // namespace
 

@@ -21,7 +21,7 @@ namespace {
 // The command line has no locale of the desktop: dates are shown as day.month.year.
 exif::DateFormatter NumericDateFormatter()
 {
-    return [](const exif::DateTime& d) { return exif::Format("%02d.%02d.%04d", d.day, d.month, d.year); };
+    return exif::NumericDate;
 }
 
 // The report's lines end in CR LF for the program's text panel; a terminal wants LF.
@@ -98,7 +98,8 @@ int Summary(const Arguments& args)
             { "dateTakenRaw", reader.DateTakenRaw() },
             { "fileSize", reader.FileSize() },
         };
-        std::puts(line.dump().c_str());
+        // File names are bytes and camera texts may be anything: neither may end the listing.
+        std::puts(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     }
     return result;
 }

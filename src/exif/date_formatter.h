@@ -23,6 +23,10 @@ struct DateTime {
 // time of day is added by the EXIF code itself as hh:mm.
 using DateFormatter = std::function<std::string(const DateTime&)>;
 
+// The date as "dd.mm.yyyy": where no formatter is given, and for dates the calendar has no long
+// form for (a 31st of February).
+std::string NumericDate(const DateTime& dateTime);
+
 // The display text of a date and time: the formatter's date and hh:mm, as in
 // "12. Dezember 2026 um 17:05 Uhr". Shared by the date taken and the file date.
 std::string FormatDisplayDate(const DateTime& dateTime, const DateFormatter& formatter);

@@ -9,9 +9,10 @@
 
 namespace orvan::exif {
 
-// One walk over an IFD and the sub-IFDs its pointers lead to. Keeps the walk finite: an IFD is
-// walked at most once (a pointer back to one already walked, a cycle, is not followed) and
-// pointers nest only a few levels deep.
+// One walk over an IFD and the sub-IFDs its pointers lead to. Keeps the walk finite and short: an
+// IFD is walked at most once (a pointer back to one already walked, a cycle, is not followed),
+// pointers nest only a few levels deep, and a walk that visits far more entries than any camera
+// writes (IFDs overlapping at many offsets) fails.
 class IfdWalk {
 public:
     // Hands each entry of the IFD at pos to visit, which returns false to fail the walk. False
@@ -27,7 +28,7 @@ public:
         ++m_depth;
         bool ok = true;
         for (int i = 0; i < *count && ok; ++i)
-            ok = visit(ReadEntry(block, pos, i));
+            ok = ++m_visited <= kMaxEntries && visit(ReadEntry(block, pos, i));
         --m_depth;
         return ok;
     }
@@ -35,6 +36,9 @@ public:
 private:
     // IFD0, the Exif IFD and the GPS IFD need two levels; a little room for odd writers.
     static constexpr int kMaxDepth = 8;
+    // Cameras write a few hundred entries at most.
+    static constexpr int kMaxEntries = 4096;
+    int m_visited = 0;
     std::set<std::uint64_t> m_walked;
     int m_depth = 0;
 };

@@ -13,6 +13,9 @@ namespace orvan::exif {
 namespace {
 
 constexpr std::size_t kLabelWidth = 26;
+// Far beyond any camera's report; a block built to multiply its values fails instead of growing
+// the text by gigabytes.
+constexpr std::size_t kMaxReportBytes = 1 << 20;
 // The character code in front of a user comment.
 constexpr std::uint64_t kCommentCodeLength = 8;
 
@@ -45,6 +48,8 @@ bool ReportWalk::WalkIfd(std::uint64_t pos)
 bool ReportWalk::WalkEntry(const IfdEntry& entry)
 {
     std::string& lines = m_out.lines;
+    if (lines.size() > kMaxReportBytes)
+        return false;
     if (!entry.Readable()) {
         if (m_rawMode)
             lines += "\r\n";

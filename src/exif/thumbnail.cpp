@@ -49,8 +49,8 @@ bool ExtractThumbnail(const TiffBlock& block, std::vector<std::uint8_t>& out)
     if (ifd0Count > kMaxIfdEntries)
         return false;
     // An EXIF segment is at most 64 KB long, so only the low 16 bits of the link can be meant.
-    const std::uint64_t ifd1
-        = static_cast<std::uint32_t>(block.ReadNumber(ifd0 + 2 + 12 * ifd0Count, 4, false)) & 0xFFFF;
+    const std::uint64_t link = std::uint64_t { ifd0 } + 2 + 12 * static_cast<std::uint64_t>(ifd0Count);
+    const std::uint64_t ifd1 = static_cast<std::uint32_t>(block.ReadNumber(link, 4, false)) & 0xFFFF;
     if (ifd1 == 0)
         return false;
     const std::optional<int> ifd1Count = ReadEntryCount(block, ifd1);

@@ -58,6 +58,23 @@ int scaledSide(unsigned length, ScaleRatio ratio)
 
 } // namespace
 
+// A picture that takes the screen size as given instead of asking the GUI, which only the GUI
+// thread may do.
+class Picture::FixedScreenPicture : public Picture {
+public:
+    FixedScreenPicture(int width, int height)
+        : screenWidth_(width)
+        , screenHeight_(height)
+    {
+    }
+    int screenWidth() const override { return screenWidth_; }
+    int screenHeight() const override { return screenHeight_; }
+
+private:
+    int screenWidth_;
+    int screenHeight_;
+};
+
 Picture::Picture() = default;
 
 Picture::~Picture() = default;
@@ -233,7 +250,7 @@ void Picture::storeInCache()
 
 bool Picture::lookUpCache()
 {
-    const CacheEntry* entry = decodedCache_.find(path_);
+    const DecodedForDisplay* entry = decodedCache_.find(path_);
     if (!entry)
         return false;
     pixels_ = entry->dib;
@@ -278,6 +295,41 @@ void Picture::setCacheCapacity(int capacity)
     if (capacity >= 0 && capacity != cacheCapacity_)
         decodedCache_.clear();
     cacheCapacity_ = capacity;
+}
+
+DisplayDecodeSettings Picture::displayDecodeSettings() const
+{
+    return { gamma_, targetWidth_, targetHeight_, screenWidth(), screenHeight(), reduceWhenDecoding_,
+        smoothReducing_ };
+}
+
+std::optional<DecodedForDisplay> Picture::decodeForDisplay(
+    const std::string& path, const DisplayDecodeSettings& settings, LongDateFormatter formatter)
+{
+    FixedScreenPicture blank(settings.screenWidth, settings.screenHeight);
+    return blank.decodeAsGiven(path, settings, std::move(formatter));
+}
+
+std::optional<DecodedForDisplay> Picture::decodeAsGiven(
+    const std::string& path, const DisplayDecodeSettings& settings, LongDateFormatter formatter)
+{
+    setCacheCapacity(1);
+    setGamma(settings.gamma);
+    setReductionTarget(settings.targetWidth, settings.targetHeight);
+    setReduceWhenDecoding(settings.reduceWhenDecoding);
+    setSmoothing(settings.smoothReducing, false);
+    setDateFormatter(std::move(formatter));
+    if (!prepare(path))
+        return std::nullopt;
+    DecodedForDisplay* decoded = decodedCache_.find(path);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(*decoded);
+}
+
+void Picture::adopt(const std::string& path, DecodedForDisplay decoded)
+{
+    decodedCache_.store(path, std::move(decoded), cacheCapacity_);
 }
 
 void Picture::clearCaches()

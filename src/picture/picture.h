@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/decoded_for_display.h"
 #include "picture/gamma_table.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/lossless_rotation.h"
@@ -147,6 +148,19 @@ public:
     void setDateFormatter(LongDateFormatter formatter) { dateFormatter_ = std::move(formatter); }
     void clearCaches();
 
+    // --- Decoding elsewhere.
+
+    // What decides this picture's display DIB at present; the screen size is read here, so call
+    // it on the GUI thread.
+    DisplayDecodeSettings displayDecodeSettings() const;
+    const LongDateFormatter& dateFormatter() const { return dateFormatter_; }
+    // Decodes `path` into what the decoded cache would keep, as a picture with `settings` would.
+    // Touches no shared state, so it may run on any thread; empty when the file cannot be shown.
+    static std::optional<DecodedForDisplay> decodeForDisplay(
+        const std::string& path, const DisplayDecodeSettings& settings, LongDateFormatter formatter);
+    // Puts a decode made by decodeForDisplay into the decoded cache, as if this picture had made it.
+    void adopt(const std::string& path, DecodedForDisplay decoded);
+
     // --- Saving.
 
     // Writes packed RGB pixels as a JPEG, copying the markers of the file this picture was
@@ -185,6 +199,10 @@ protected:
     // Decodes a JPEG held in memory (the whole file, or an embedded thumbnail) with the
     // reduction rule and the decoder hook; sets the size fields.
     SharedPixels decodeBlock(const std::uint8_t* data, std::size_t size);
+    // Configures this fresh picture with `settings`, decodes `path` and gives what its decoded
+    // cache took in; for decodes made on another thread by a picture of their own.
+    std::optional<DecodedForDisplay> decodeAsGiven(
+        const std::string& path, const DisplayDecodeSettings& settings, LongDateFormatter formatter);
     // Fills the rectangle with the background colour and writes `text` in it.
     void fillWithText(ColorRef fill, const QFont& font, ColorRef ink, int x, int y, const std::string& text);
     const GammaTable* gammaTable() const;
@@ -233,27 +251,14 @@ protected:
     LongDateFormatter dateFormatter_;
 
 private:
-    // One decoded picture as the cache keeps it.
-    struct CacheEntry {
-        SharedPixels dib;
-        unsigned width = 0;
-        unsigned height = 0;
-        unsigned decodedWidth = 0;
-        unsigned decodedHeight = 0;
-        InformationTexts texts;
-        int rotation = 0;
-        bool reduced = false;
-        // Kept too, so that a hit describes the file it shows.
-        std::uint32_t fileSize = 0;
-        std::string fileDate;
-    };
+    class FixedScreenPicture;
 
     // Clears the flags and the rotation and takes the path of the picture to show.
     void beginWith(const std::string& path);
     bool obtainDisplayDib();
     QFont textFont() const;
 
-    StampCache<CacheEntry> decodedCache_;
+    StampCache<DecodedForDisplay> decodedCache_;
     StampCache<SharedPixels> smoothedCache_;
     int cacheCapacity_ = 4;
     int screenWidthOverride_ = 0;

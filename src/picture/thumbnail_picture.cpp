@@ -33,4 +33,10 @@ void ThumbnailPicture::buildInformationTexts()
     texts_ = { tooltipText(path_, decodedWidth_, decodedHeight_, dateFormatter_), {} };
 }
 
+std::optional<DecodedForDisplay> ThumbnailPicture::decodeSeparately(const std::string& path) const
+{
+    ThumbnailPicture blank;
+    return blank.decodeAsGiven(path, displayDecodeSettings(), dateFormatter_);
+}
+
 } // namespace orvan::picture

@@ -18,6 +18,10 @@ public:
     void buildInformationTexts() override;
     void drawReadError() override { }
     bool isPanorama() const override { return false; }
+
+    // Decodes `path` as this picture would for its cache, in a thumbnail picture of its own, so
+    // that several files can be decoded on several threads and then adopted.
+    std::optional<DecodedForDisplay> decodeSeparately(const std::string& path) const;
 };
 
 } // namespace orvan::picture

@@ -5,9 +5,14 @@
 #include "ui/external_editor.h"
 #include "ui/film_band.h"
 #include "ui/frame_services.h"
+#include "ui/locale_date.h"
+
+#include "picture/decode_side_by_side.h"
 
 #include <QApplication>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace orvan::ui {
 
@@ -24,6 +29,7 @@ FilmStripPage::FilmStripPage(CPreView& owner, FrameServices& frame)
     secondFont_ = QFont(secondFont_);
     secondFont_.setPixelSize(kCounterFontHeight);
     renderer_.setCacheCapacity(kThumbnailCache);
+    renderer_.setDateFormatter(localeLongDate());
     tipEnabled_ = frame.settingsStore().readNumber(QStringLiteral("PreViewToolTip"), 1) != 0;
 }
 
@@ -64,11 +70,43 @@ void FilmStripPage::fillFrameWhite(QPainter& painter, int slot)
     painter.fillRect(layout().frameLeft(slot), StripLayout::kBandHeight, cellWidth_, cellHeight_, Qt::white);
 }
 
+bool FilmStripPage::foldedAway() const
+{
+    return owner_.clientRect().height() < 2 * StripLayout::kBandHeight;
+}
+
+void FilmStripPage::decodeVisibleSideBySide(int current)
+{
+    // Folded away on the whole screen: nothing would be seen, so nothing is decoded.
+    if (foldedAway())
+        return;
+    std::vector<std::string> missing;
+    for (int slot = 0; slot < visibleCount_; ++slot) {
+        const int index = pictureInSlot(current, currentSlot_, count(), slot);
+        if (index < 0 || index >= count())
+            continue;
+        const std::string file = frame_.state().pictures.at(index).toStdString();
+        const bool known = std::find(missing.begin(), missing.end(), file) != missing.end();
+        if (!known && !renderer_.isCached(file) && static_cast<int>(missing.size()) < kThumbnailCache)
+            missing.push_back(file);
+    }
+    if (missing.size() < 2)
+        return;
+    auto decoded = picture::decodeSideBySide(
+        missing, [this](const std::string& file) { return renderer_.decodeSeparately(file); });
+    // A file that failed is left to the drawing, which shows its failure mark.
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (decoded[i]) {
+            ++decodeCount_;
+            renderer_.adopt(missing[i], std::move(*decoded[i]));
+        }
+    }
+}
+
 void FilmStripPage::drawThumbnail(QPainter& painter, int slot, int index)
 {
     FrameState& state = frame_.mutableState();
-    // Folded away on the whole screen: nothing would be seen, so nothing is decoded.
-    if (index < 0 || index >= state.count() || owner_.clientRect().height() < 2 * StripLayout::kBandHeight)
+    if (index < 0 || index >= state.count() || foldedAway())
         return;
     const QString& path = state.pictures.at(index);
     const std::string file = path.toStdString();
@@ -109,6 +147,7 @@ void FilmStripPage::draw()
             renderer_.setReductionTarget(cellWidth_, cellHeight_);
             renderer_.setReduceWhenDecoding(true);
             const int current = frame_.state().currentIndex;
+            decodeVisibleSideBySide(current);
             for (int i = 0; i < visibleCount_; ++i)
                 drawThumbnail(painter, i, pictureInSlot(current, currentSlot_, pictures, i));
         }

@@ -48,6 +48,10 @@ public:
 
 private:
     void drawThumbnail(QPainter& painter, int slot, int index);
+    bool foldedAway() const;
+    // Decodes the visible thumbnails that are not cached yet with all cores at once, before the
+    // frames are drawn one by one from the cache.
+    void decodeVisibleSideBySide(int current);
     void fillFrameWhite(QPainter& painter, int slot);
     void moveMark(int from, int to);
     // Moves the film by one frame (-1: pictures move left) and draws the frame that comes in.

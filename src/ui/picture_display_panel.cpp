@@ -8,6 +8,7 @@
 #include "ui/external_editor.h"
 #include "ui/folder_drop_target.h"
 #include "ui/frame_services.h"
+#include "ui/locale_date.h"
 #include "ui/transfer_menu.h"
 #include "ui/ui_text.h"
 #include "ui/view_background.h"
@@ -76,6 +77,8 @@ PictureDisplayPanel::PictureDisplayPanel(CPhotoView& view, FrameServices& frame)
     , lineFont_(faceFont(14))
 {
     fullSize_.setCacheCapacity(1);
+    picture_.setDateFormatter(localeLongDate());
+    fullSize_.setDateFormatter(localeLongDate());
 }
 
 PictureDisplayPanel::~PictureDisplayPanel() = default;
@@ -139,6 +142,24 @@ void PictureDisplayPanel::show(const QString& path)
     }
     present(std::move(composed), state.slideShowRunning && picture_.loaded());
     drawn_ = true;
+    decodeNeighbourAhead();
+}
+
+void PictureDisplayPanel::decodeNeighbourAhead()
+{
+    const FrameState& state = frame_.state();
+    const int count = state.count();
+    const int current = state.currentIndex;
+    if (count < 2 || current < 0 || current >= count)
+        return;
+    // The way the user went last is the way the next step most likely goes.
+    if (lastIndex_ >= 0 && current != lastIndex_)
+        backwards_ = current == lastIndex_ - 1 || (lastIndex_ == 0 && current == count - 1);
+    lastIndex_ = current;
+    const int neighbour = (current + (backwards_ ? count - 1 : 1)) % count;
+    const std::string next = state.pictures.at(neighbour).toStdString();
+    if (!picture_.isCached(next))
+        ahead_.request(next, picture_.displayDecodeSettings(), picture_.dateFormatter());
 }
 
 void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
@@ -163,9 +184,15 @@ void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
     if (state.reloadRequested) {
         state.reloadRequested = false;
         picture_.clearCaches();
+        ahead_.forgetAll();
     }
     picture_.setOverlayMode(settings.exifInfoInPicture);
-    picture_.show(path.toStdString());
+    const std::string file = path.toStdString();
+    if (!picture_.isCached(file)) {
+        if (auto decoded = ahead_.take(file, picture_.displayDecodeSettings()))
+            picture_.adopt(file, std::move(*decoded));
+    }
+    picture_.show(file);
     picture_.setTarget(nullptr);
     measureInformationBlock();
     panorama_.setSizes(static_cast<int>(picture_.width()), static_cast<int>(picture_.height()),
@@ -317,6 +344,7 @@ void PictureDisplayPanel::forgetPicture(const QString& path)
     const std::string file = path.toStdString();
     picture_.removeFromCache(file);
     fullSize_.removeFromCache(file);
+    ahead_.forget(file);
 }
 
 // --- Magnifier.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/decode_ahead.h"
 #include "picture/picture.h"
 #include "ui/magnifier.h"
 #include "ui/overlay_row.h"
@@ -56,6 +57,7 @@ public:
     bool drawn() const { return drawn_; }
     QRect drawingRect() const { return drawing_; }
     const picture::Picture& picture() const { return picture_; }
+    const picture::DecodeAhead& decodeAhead() const { return ahead_; }
     const Magnifier& magnifier() const { return magnifier_; }
     const PanoramaScroll& panorama() const { return panorama_; }
     QSize informationBlock() const { return informationBlock_; }
@@ -70,6 +72,8 @@ private:
     std::uint32_t background() const;
     void composePicture(QPainter& painter, const QString& path);
     void measureInformationBlock();
+    // Starts decoding the picture after the current one, in the direction the user steps.
+    void decodeNeighbourAhead();
     void placeOverlay(QPainter& painter, const std::vector<OverlayButton>& row);
     void removeOverlay();
     void present(QImage composed, bool withTransition);
@@ -81,6 +85,9 @@ private:
     void autoShowTree(int x);
 
     picture::Picture picture_;
+    picture::DecodeAhead ahead_;
+    int lastIndex_ = -1;
+    bool backwards_ = false;
     // The full-resolution picture the magnifier enlarges.
     picture::Picture fullSize_;
     QString path_;

@@ -175,8 +175,10 @@ std::vector<std::string> CurlConnection::request(const std::string& pathAndQuery
     const int code = perform(h, errorText);
     if (code == CURLE_ABORTED_BY_CALLBACK)
         return {};
+    // Only the host: the query carries the user's name and password digest, and the error text
+    // goes into the log for everyone to read.
     if (code != CURLE_OK)
-        fail(address, errorText);
+        fail(pageAddress(""), errorText);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     return status >= 200 && status < 300 ? lines(body) : std::vector<std::string>();

@@ -7,6 +7,7 @@
 #include "upload/upload_event_sink.h"
 
 #include <charconv>
+#include <cctype>
 #include <cstdio>
 
 namespace orvan::upload {
@@ -59,16 +60,16 @@ std::string numberedName(int attempt, const std::string& name)
     return prefix + name;
 }
 
-// The folder goes into the address as the server gave it; only characters that an address cannot
-// carry as they are (and "%" itself) are written as %XX, so the server reads back the same name.
+// The folder goes into the query as the server gave it; every character but letters, digits and
+// "-._~" is written as %XX, so that neither "&", "+", "?" nor "%" change what the server reads back.
 std::string addressText(const std::string& text)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    static constexpr std::string_view kUnsafe = " \"#%<>\\^`{|}";
     std::string out;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F || kUnsafe.find(c) != std::string_view::npos) {
+        const bool unreserved = std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~';
+        if (!unreserved || byte >= 0x80) {
             out += '%';
             out += kHex[byte >> 4];
             out += kHex[byte & 0x0F];
@@ -207,6 +208,9 @@ UploadWorker::Step UploadWorker::sendPictures()
         bool confirmed = false;
         if (put)
             confirmed = line(connection_.request(confirmationAddress()), 0) == kSuccess;
+        // A stop cuts the confirmation short: a missing answer then says nothing about the picture.
+        if (!confirmed && endsForStop())
+            return Step::Abandon;
         if (confirmed) {
             job_.pending.erase(job_.pending.begin() + static_cast<std::ptrdiff_t>(index));
             log(kSent, { counter, name });
@@ -214,6 +218,8 @@ UploadWorker::Step UploadWorker::sendPictures()
             ++index;
             log(kNotSent, { counter, name });
         }
+        if (index < job_.pending.size() && endsForStop())
+            return Step::Abandon;
     }
     log(kPleaseWait);
     connection_.closeFtp();

@@ -38,6 +38,7 @@ protected:
     {
         ASSERT_TRUE(config.isValid() && pictures.isValid());
         qputenv("ORVAN_CONFIG_DIR", QFile::encodeName(config.path()));
+        qputenv("ORVAN_DATA_DIR", QFile::encodeName(config.path()));
         for (const char* name : { "a.jpg", "b.jpg", "c.jpg" }) {
             QFile file(pictures.filePath(QString::fromUtf8(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -52,6 +53,7 @@ protected:
     {
         frame.reset();
         qunsetenv("ORVAN_CONFIG_DIR");
+        qunsetenv("ORVAN_DATA_DIR");
     }
 
     CSelectionView* tree() const { return qobject_cast<CSelectionView*>(frame->views().treeWidget); }

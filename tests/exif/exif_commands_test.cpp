@@ -75,6 +75,25 @@ TEST_F(ExifCommands, SummaryPrintsOneJsonObjectPerFile)
     EXPECT_EQ(plain["pixelWidth"], 0);
 }
 
+TEST_F(ExifCommands, SummaryListsEveryFileEvenWhenNameOrCameraTextIsNoUtf8)
+{
+    TiffBuilder tiff(false);
+    const int exif = tiff.NewIfd();
+    tiff.Pointer(0, 34665, exif).Ascii(exif, 36867, "2003:04:05 06:07:\xff");
+    const std::string oddName = "B\xe4ume.jpg"; // Latin-1 name, as old cards and archives have them
+    Write(oddName, JpegFile({ ExifSegment(tiff.Build()) }));
+
+    std::string out;
+    EXPECT_EQ(Run({ "summary", PathOf(oddName), PathOf("camera.jpg") }, out), 0);
+    const std::size_t newline = out.find('\n');
+    ASSERT_NE(newline, std::string::npos);
+    const nlohmann::json odd = nlohmann::json::parse(out.substr(0, newline));
+    const nlohmann::json camera = nlohmann::json::parse(out.substr(newline + 1));
+    EXPECT_EQ(odd["valid"], true);
+    EXPECT_NE(odd["file"].get<std::string>().find("ume.jpg"), std::string::npos);
+    EXPECT_EQ(camera["pixelWidth"], 2048);
+}
+
 TEST_F(ExifCommands, ExitCodes)
 {
     struct Case {

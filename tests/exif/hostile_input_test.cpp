@@ -106,6 +106,48 @@ TEST(HostileInput, MalformedStructuresGiveTheDefinedResult)
     }
 }
 
+// IFD0 points 200 times into a sea of entries, each listing 16383 LONGs; the Exif IFDs overlap at
+// 12-byte steps, so every pointer leads to another walk over the same huge entries.
+std::vector<std::uint8_t> OverlappingIfds()
+{
+    std::vector<std::uint8_t> block { 'M', 'M', 0, 42, 0, 0, 0, 8 };
+    const auto put16 = [&](std::uint32_t v) {
+        block.push_back(static_cast<std::uint8_t>(v >> 8));
+        block.push_back(static_cast<std::uint8_t>(v));
+    };
+    const auto put32 = [&](std::uint32_t v) {
+        put16(v >> 16);
+        put16(v & 0xFFFF);
+    };
+    const auto entry = [&](std::uint32_t tag, std::uint32_t type, std::uint32_t count, std::uint32_t value) {
+        put16(tag);
+        put16(type);
+        put32(count);
+        put32(value);
+    };
+    constexpr std::uint32_t kSea = 2416;
+    put16(200);
+    for (std::uint32_t j = 0; j < 200; ++j)
+        entry(34665, 4, 1, kSea + 10 + 12 * j);
+    put32(0);
+    block.resize(kSea, 0);
+    while (block.size() + 12 <= 65000)
+        entry(256, 4, 16383, 200);
+    return block;
+}
+
+TEST(HostileInput, IfdsThatMultiplyTheReportFailQuicklyInsteadOfGrowingIt)
+{
+    const std::vector<std::uint8_t> file = JpegFile({ ExifSegment(OverlappingIfds()) });
+    for (const bool raw : { false, true }) {
+        SCOPED_TRACE(raw ? "raw" : "labelled");
+        ExifReader reader(file, FileFacts { file.size(), std::nullopt, std::nullopt }, FixedFormatter());
+        EXPECT_FALSE(reader.BuildReport(raw));
+    }
+    ExifReader summary(file, FileFacts { file.size(), std::nullopt, std::nullopt }, FixedFormatter());
+    summary.ReadSummary(); // finishes, whatever it finds
+}
+
 TEST(HostileInput, ValuesPastTheBlockReadAsZeroAndAreStillShown)
 {
     TiffBuilder tiff(true);

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 #include <QToolButton>
 
@@ -95,6 +96,35 @@ TEST_F(PhotoView, PictureIsCentredWithTheLineBelowAndTheButtonRow)
     ASSERT_NE(rotate, nullptr);
     EXPECT_EQ(rotate->toolTip(), "Bild nach rechts drehen (R)");
     EXPECT_EQ(rotate->geometry(), QRect(drawing.right() + 1 - 50, drawing.bottom() + 1 - 56, 42, 36));
+    // The file date in the user's long date form, as in "Samstag, 12. Dezember 2026 um 17:05 Uhr".
+    const QString today = QLocale().toString(QFileInfo(frame.state().pictures.at(0)).lastModified().date(),
+        QLocale::LongFormat);
+    EXPECT_EQ(QString::fromStdString(display().picture().fileDateText()).left(today.size()), today);
+}
+
+TEST_F(PhotoView, NextPictureTheWayTheUserStepsIsDecodedAheadAndShownFromThere)
+{
+    const QStringList pictures = folder.addSeries(6, 200, 100);
+    const auto decodedAhead = [&](int index) {
+        return QTest::qWaitFor(
+            [&] { return display().decodeAhead().isDecoded(pictures.at(index).toStdString()); }, 5000);
+    };
+    open(pictures);
+    EXPECT_TRUE(decodedAhead(1));
+    const struct {
+        int shown;
+        int ahead;
+    } steps[] = { { 1, 2 }, { 0, 5 }, { 5, 4 } };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown);
+        frame.showPictureAt(step.shown);
+        EXPECT_TRUE(decodedAhead(step.ahead));
+    }
+    // Its file gone, the picture decoded ahead still shows: it did not have to be read again.
+    ASSERT_TRUE(QFile::remove(pictures.at(4)));
+    frame.showPictureAt(4);
+    EXPECT_TRUE(display().picture().loaded());
+    EXPECT_EQ(display().picture().width(), 200u);
 }
 
 TEST_F(PhotoView, ClicksIntoTheInformationBlockCycleItsForm)

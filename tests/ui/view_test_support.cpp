@@ -22,6 +22,8 @@ public:
         qputenv("QT_QPA_PLATFORM", "offscreen");
         settings_ = std::make_unique<QTemporaryDir>();
         qputenv("ORVAN_CONFIG_DIR", settings_->path().toUtf8());
+        // The transfer list too, or it would land beside the test program, shared by every test.
+        qputenv("ORVAN_DATA_DIR", settings_->path().toUtf8());
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override

@@ -276,6 +276,8 @@ TEST_F(UploadWorkerTest, StopEndsTheSessionWhereItIs)
         { "CWD", { "/fotos/a.jpg", "/fotos/b.jpg" }, "CWD alb42" },
         { "PUT /fotos/a.jpg", { "/fotos/a.jpg", "/fotos/b.jpg" }, "PUT /fotos/a.jpg" },
         { "PUT /fotos/b.jpg", { "/fotos/b.jpg" }, "PUT /fotos/b.jpg" },
+        // The confirmation still arrives: the picture is sent, the next one is not started.
+        { "GET /int/ul2.php3?u=" + kUser + "&n=alb42&v=0101", { "/fotos/b.jpg" }, "GET /int/ul2.php3" },
         { "GET /int/ul2.php3?u=" + kUser + "&n=alb42&v=0101&c_end=1", {}, "GET /int/ul2.php3" },
     };
     for (const Case& c : cases) {
@@ -305,6 +307,13 @@ TEST_F(UploadWorkerTest, AlbumFolderReachesTheAddressReadably)
     run();
     EXPECT_TRUE(called("CWD Mein Album 100%"));
     EXPECT_EQ(connection.requests()[1], "/int/ul2.php3?u=" + kUser + "&n=Mein%20Album%20100%25&v=0101");
+
+    connection.answers["/int/ul.php3"] = { "1", "a&b+c?d=e", "http://web/start" };
+    run();
+    const std::vector<std::string> requests = connection.requests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "/int/ul2.php3?u=" + kUser + "&n=a%26b%2Bc%3Fd%3De&v=0101"),
+        requests.end())
+        << "characters that split a query are escaped too";
 }
 
 } // namespace
