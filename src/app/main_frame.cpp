@@ -2,39 +2,28 @@
 
 #include "app/association.h"
 #include "app/command_ids.h"
-#include "app/command_table.h"
-#include "operations/folder_scan.h"
+#include "app/frame_keys.h"
 #include "app/frame_settings_store.h"
 #include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
-#include "app/registry_value_store.h"
-#include "app/toolbar_icon.h"
-#include "app/transfer_list_path.h"
 #include "app/user_messages.h"
-#include "resources/strings.h"
+#include "app/wait_cursor.h"
+#include "app/window_placement.h"
+#include "operations/folder_scan.h"
 #include "ui/picture_pane.h"
 #include "ui/strip_pane.h"
 #include "ui/tree_pane.h"
-#include "upload/worker_event.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
-#include <QSplitter>
-#include <QToolBar>
-#include <QToolButton>
+#include <QTimer>
 
 namespace orvan::app {
 
 namespace {
-
-constexpr int kStripCellHeight = ui::FrameState::kThumbnailHeight;
-constexpr auto kImageProperty = "toolImage";
 
 int primaryScreenWidth()
 {
@@ -48,11 +37,6 @@ int primaryScreenDepth()
     return screen ? screen->depth() : 24;
 }
 
-QString name(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
@@ -61,20 +45,13 @@ CMainFrame::CMainFrame(QWidget* parent)
     loadSettings();
     state_.treeShown = state_.settings.autoSelectionView;
     state_.controlColour = primaryScreenDepth() > 8 ? 0xFFC993 : 0xC0C0C0;
+    toolBar_.showTreeShown(state_.treeShown);
 
-    createCommands();
-    createToolBar();
-    createClientArea();
+    views_ = ui::createFrameViews(*this, this);
+    clientArea_.place(views_);
     placeByDefault();
     applyStoredPlacement();
 
-    slideTimer_.setTimerType(Qt::CoarseTimer);
-    connect(&slideTimer_, &QTimer::timeout, this, [this] {
-        if (state_.hasPictures() && state_.count() > 1)
-            next();
-        else
-            stopSlideShow();
-    });
     // Qt's page view needs no warm-up on a thread of its own; the transfer command becomes
     // available as soon as the event loop runs.
     QTimer::singleShot(0, this, &CMainFrame::setHtmlViewReady);
@@ -83,13 +60,12 @@ CMainFrame::CMainFrame(QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
-    slideTimer_.stop();
+    // Saving may show a message box; no step of the show may come while it is open.
+    slideShow_.halt();
     saveSettings();
     // The views go while the frame is still whole: they save their own values through it.
-    std::unique_ptr<QWidget> clientArea(takeCentralWidget());
-    clientArea.reset();
+    clientArea_.remove();
     views_ = ui::FrameViews {};
-    outer_ = inner_ = nullptr;
 }
 
 void CMainFrame::loadSettings()
@@ -97,7 +73,7 @@ void CMainFrame::loadSettings()
     RegistryKey key;
     key.open();
     FrameSettingsStore::load(key, state_.settings, state_.currentIndex, primaryScreenWidth());
-    state_.settings.ftpUploadFolder = key.readString(name("FTPUploadFolder"));
+    state_.settings.ftpUploadFolder = key.readString(QStringLiteral("FTPUploadFolder"));
     transfer_.load(state_.settings.ftpUploadFolder);
 }
 
@@ -110,10 +86,8 @@ bool CMainFrame::saveSettings()
     const bool listSaved = transfer_.save();
     if (!listSaved)
         UserMessages::showError(this, FrameTransferList::saveFailedMessage(transfer_.path()));
-    if (!state_.fullScreen) {
-        const auto bytes = WindowPlacement::of(*this).toBytes();
-        key.writeBinary(name("WindowPlacement"), bytes.data(), WindowPlacement::kSize);
-    }
+    if (!state_.fullScreen)
+        WindowPlacement::of(*this).store(key);
     return listSaved;
 }
 
@@ -131,190 +105,16 @@ bool CMainFrame::applyStoredPlacement()
 {
     RegistryKey key;
     key.open();
-    unsigned char bytes[WindowPlacement::kSize] = {};
-    if (!key.readBinary(name("WindowPlacement"), bytes, WindowPlacement::kSize))
-        return false;
-    const auto placement = WindowPlacement::fromBytes(bytes, WindowPlacement::kSize);
+    const auto placement = WindowPlacement::stored(key);
     if (!placement)
         return false;
     placement->applyTo(*this);
     return true;
 }
 
-void CMainFrame::createCommands()
-{
-    for (const CommandSpec& spec : commandTable()) {
-        auto* act = new QAction(this);
-        act->setData(spec.id);
-        act->setCheckable(spec.checkable);
-        act->setText(tooltipFor(spec.id, true).section(QLatin1Char('\n'), 0, 0));
-        act->setToolTip(tooltipFor(spec.id, state_.htmlViewReady));
-        act->setProperty(kImageProperty, spec.image);
-        if (spec.image >= 0)
-            act->setIcon(toolbarIcon(spec.image));
-        if (spec.shortcut[0] != '\0') {
-            act->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-            act->setShortcutContext(Qt::WindowShortcut);
-        }
-        connect(act, &QAction::triggered, this, [this, id = spec.id] { command(id); });
-        addAction(act);
-        actions_[spec.id] = act;
-    }
-}
-
-QAction* CMainFrame::action(int id) const
-{
-    const auto found = actions_.find(id);
-    return found == actions_.end() ? nullptr : found->second;
-}
-
-void CMainFrame::createToolBar()
-{
-    toolBar_ = addToolBar(QString());
-    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(32, 32));
-    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    toolBar_->toggleViewAction()->setEnabled(false);
-    // The toolbar's tips: dark blue on light yellow with narrow margins.
-    toolBar_->setStyleSheet(QStringLiteral("QToolTip { color: #000080; background-color: #FFFFB0; "
-                                           "border: 1px solid #000080; padding: 2px; }"));
-    for (int id : toolbarLayout()) {
-        if (id == 0) {
-            toolBar_->addSeparator();
-            continue;
-        }
-        toolBar_->addAction(action(id));
-        if (id == kCmdStartSlideShow) {
-            // The stop button takes the start button's place while the show runs.
-            toolBar_->addAction(action(kCmdStopSlideShow));
-        }
-    }
-    action(kCmdStopSlideShow)->setVisible(false);
-    for (QAction* act : toolBar_->actions()) {
-        if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(act)))
-            button->setFixedSize(42, 42);
-    }
-    if (auto* transferButton = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action(kCmdTransfer)))) {
-        auto* menu = new QMenu(transferButton);
-        menu->addAction(action(kCmdAddAllToTransfer));
-        menu->addAction(action(kCmdRemoveAllFromTransfer));
-        // The whole-folder entries are offered only where the folder's pictures are on screen.
-        connect(menu, &QMenu::aboutToShow, this, [this] {
-            const int mode = state_.viewMode;
-            if (mode == ui::kModeDisplay || mode == ui::kModeExif || mode == ui::kModeOverview)
-                return;
-            action(kCmdAddAllToTransfer)->setEnabled(false);
-            action(kCmdRemoveAllFromTransfer)->setEnabled(false);
-        });
-        connect(menu, &QMenu::aboutToHide, this, &CMainFrame::updateCommands);
-        transferButton->setMenu(menu);
-        transferButton->setPopupMode(QToolButton::MenuButtonPopup);
-        transferButton->setFixedSize(54, 42);
-    }
-    setToolImage(kCmdTree, state_.treeShown ? 5 : 4);
-}
-
-void CMainFrame::setToolImage(int id, int image)
-{
-    if (QAction* act = action(id)) {
-        act->setProperty(kImageProperty, image);
-        act->setIcon(toolbarIcon(image));
-    }
-}
-
-int CMainFrame::toolImage(int id) const
-{
-    const QAction* act = action(id);
-    return act ? act->property(kImageProperty).toInt() : -1;
-}
-
-void CMainFrame::createClientArea()
-{
-    outer_ = new QSplitter(Qt::Horizontal, this);
-    outer_->setObjectName(QStringLiteral("outerSplitter"));
-    outer_->setChildrenCollapsible(true);
-    // Written only when the user lets go of the divider.
-    outer_->setOpaqueResize(false);
-    inner_ = new QSplitter(Qt::Vertical, outer_);
-    inner_->setObjectName(QStringLiteral("innerSplitter"));
-    inner_->setChildrenCollapsible(true);
-    inner_->setFrameShape(QFrame::StyledPanel);
-
-    views_ = ui::createFrameViews(*this, this);
-    outer_->insertWidget(0, views_.treeWidget);
-    inner_->addWidget(views_.stripWidget);
-    inner_->addWidget(views_.pictureWidget);
-    outer_->setStretchFactor(0, 0);
-    outer_->setStretchFactor(1, 1);
-    inner_->setStretchFactor(0, 0);
-    inner_->setStretchFactor(1, 1);
-    setCentralWidget(outer_);
-
-    connect(outer_, &QSplitter::splitterMoved, this, [this](int position, int) {
-        if (!state_.treeShown || state_.fullScreen || position <= 0)
-            return;
-        state_.settings.selectionViewWidth = position;
-        RegistryKey key;
-        key.open();
-        key.writeNumber(name("SelectionViewWidth"), static_cast<uint32_t>(position));
-    });
-    applyLayout();
-}
-
-int CMainFrame::headingHeightForMode() const
-{
-    switch (state_.viewMode) {
-    case ui::kModeDisplay:
-    case ui::kModeExif:
-        return kStripCellHeight + 40;
-    case ui::kModeOverview:
-        return 25;
-    default:
-        return kStripCellHeight + 28;
-    }
-}
-
 void CMainFrame::setHeadingHeight(int height)
 {
-    headingHeight_ = std::max(0, height);
-    applyLayout();
-}
-
-void CMainFrame::applyLayout()
-{
-    if (!outer_)
-        return;
-    const int treeWidth = state_.treeShown && !state_.fullScreen ? state_.settings.selectionViewWidth : 0;
-    const int total = std::max(outer_->width(), treeWidth + 1);
-    outer_->setSizes({ treeWidth, total - treeWidth });
-    outer_->setHandleWidth(state_.treeShown && !state_.fullScreen ? 5 : 0);
-    inner_->setHandleWidth(state_.fullScreen ? 0 : 5);
-    const int heading = state_.fullScreen ? 0 : headingHeight_;
-    const int height = std::max(inner_->height(), heading + 1);
-    inner_->setSizes({ heading, height - heading });
-}
-
-int CMainFrame::treeColumnWidth() const
-{
-    return outer_->sizes().value(0);
-}
-
-int CMainFrame::headingRowHeight() const
-{
-    return inner_->sizes().value(0);
-}
-
-void CMainFrame::closeAllPanels()
-{
-    state_.transferShown = false;
-    state_.redEyeShown = false;
-    state_.renameShown = false;
-    state_.settingsShown = false;
-    state_.informationShown = false;
-    state_.exifShown = false;
-    state_.magnifierOn = false;
+    clientArea_.setHeadingHeight(height);
 }
 
 void CMainFrame::setViewMode(int mode)
@@ -322,7 +122,7 @@ void CMainFrame::setViewMode(int mode)
     const int previous = state_.viewMode;
     state_.viewMode = mode;
     if (mode == ui::kModeDisplay || mode == ui::kModeOverview)
-        closeAllPanels();
+        FramePanels::closeAll(state_);
     views_.picture->deactivatePanel();
     const bool betweenDisplayAndExif = (previous == ui::kModeDisplay && mode == ui::kModeExif)
         || (previous == ui::kModeExif && mode == ui::kModeDisplay);
@@ -335,8 +135,7 @@ void CMainFrame::setViewMode(int mode)
     if (state_.currentIndex >= state_.count() || state_.currentIndex < 0)
         state_.currentIndex = 0;
     views_.picture->showPicture(state_.currentPicture(), true);
-    headingHeight_ = headingHeightForMode();
-    applyLayout();
+    clientArea_.fitHeadingToMode();
     updateCommands();
 }
 
@@ -347,9 +146,8 @@ void CMainFrame::openFolder(const QString& path, bool includeSubfolders)
     state_.folderPath = path;
     if (!path.isEmpty()) {
         if (includeSubfolders) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const WaitCursor busy;
             state_.pictures = operations::FolderScan::picturesWithSubfolders(path);
-            QApplication::restoreOverrideCursor();
         } else {
             state_.pictures = operations::FolderScan::pictures(path);
         }
@@ -420,17 +218,11 @@ void CMainFrame::enterFullScreen()
 {
     if (state_.fullScreen || state_.viewMode == ui::kModeExif)
         return;
-    savedPlacement_ = WindowPlacement::of(*this);
-    placementSaved_ = true;
     state_.fullScreen = true;
     if (!state_.informationShown)
         state_.insets = ui::Insets { 0, 7, 4 };
-    toolBar_->hide();
-    // Covers the screen also where no window manager takes the full-screen request.
-    if (const QScreen* display = screen())
-        setGeometry(display->geometry());
-    showFullScreen();
-    applyLayout();
+    fullScreen_.enter();
+    clientArea_.applyLayout();
     updateCommands();
 }
 
@@ -438,10 +230,7 @@ void CMainFrame::leaveFullScreen()
 {
     if (state_.fullScreen) {
         state_.fullScreen = false;
-        showNormal();
-        if (placementSaved_)
-            savedPlacement_.applyTo(*this);
-        toolBar_->show();
+        fullScreen_.leave();
     }
     if (state_.treeShown)
         showTree();
@@ -477,100 +266,24 @@ void CMainFrame::setTreeShown(bool shown)
     state_.insets = ui::Insets { 0, shown ? 2 : 7, 2 };
     state_.treeShown = shown;
     state_.fullScreen = false;
-    setToolImage(kCmdTree, shown ? 5 : 4);
-    headingHeight_ = headingHeightForMode();
-    applyLayout();
+    toolBar_.showTreeShown(shown);
+    clientArea_.fitHeadingToMode();
     updateCommands();
 }
 
 void CMainFrame::startSlideShow()
 {
-    if (state_.informationShown || state_.settingsShown || state_.count() < 2 || state_.slideShowRunning)
-        return;
-    setViewMode(ui::kModeDisplay);
-    enterFullScreen();
-    action(kCmdStartSlideShow)->setVisible(false);
-    action(kCmdStopSlideShow)->setVisible(true);
-    state_.slideShowRunning = true;
-    slideTimer_.start(state_.settings.autoShowDelay * 1000);
-    updateCommands();
+    slideShow_.start();
 }
 
 void CMainFrame::stopSlideShow()
 {
-    if (!state_.slideShowRunning)
-        return;
-    leaveFullScreen();
-    action(kCmdStopSlideShow)->setVisible(false);
-    action(kCmdStartSlideShow)->setVisible(true);
-    state_.slideShowRunning = false;
-    slideTimer_.stop();
-    updateCommands();
+    slideShow_.stop();
 }
 
 void CMainFrame::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (views_.picture->panelKeyDown(key, modifiers))
-        return;
-    if (!state_.hasPictures())
-        return;
-    if (key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_F4)
-        return;
-    if (key == Qt::Key_Escape) {
-        if (state_.fullScreen)
-            leaveFullScreen();
-        return;
-    }
-    if (key == Qt::Key_R) {
-        views_.picture->rotateRight();
-        return;
-    }
-    if (key == Qt::Key_L) {
-        views_.picture->rotateLeft();
-        return;
-    }
-    if (state_.fullScreen) {
-        if (views_.picture->panelKeyDown(key, modifiers))
-            return;
-        const bool back = key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_PageDown
-            || key == Qt::Key_Backspace;
-        if (back)
-            previous();
-        else
-            next();
-        return;
-    }
-    views_.strip->takeFocus();
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        showPictureAt(state_.currentIndex % state_.count());
-        break;
-    case Qt::Key_Home:
-        views_.strip->selectFirst();
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        views_.strip->selectNext();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        views_.strip->selectPrevious();
-        break;
-    case Qt::Key_PageUp:
-        views_.strip->pageForward();
-        break;
-    case Qt::Key_PageDown:
-        views_.strip->pageBack();
-        break;
-    case Qt::Key_Backspace:
-        previous();
-        break;
-    default:
-        next();
-        break;
-    }
-    updateCommands();
+    dispatchFrameKey(*this, views_, key, modifiers);
 }
 
 void CMainFrame::keyPressEvent(QKeyEvent* event)
@@ -596,96 +309,26 @@ void CMainFrame::command(int id)
     case kCmdPrevious:
         previous();
         break;
-    case kCmdInformation:
-        togglePanel(
-            &ui::FrameState::informationShown, &ui::FrameState::modeBeforeInformation, ui::kModeInformation);
-        break;
-    case kCmdSettings:
-        toggleSettings();
-        break;
     case kCmdTree:
         toggleTreeCommand();
-        break;
-    case kCmdExif:
-        toggleExif();
         break;
     case kCmdRefresh:
         refresh();
         break;
-    case kCmdRename:
-        toggleRename();
-        break;
     case kCmdInformationMode:
         stepInformationMode();
         break;
-    case kCmdTransfer:
-        togglePanel(&ui::FrameState::transferShown, &ui::FrameState::modeBeforeTransfer, ui::kModeTransfer);
-        break;
-    case kCmdOverview:
-        toggleOverview();
-        break;
-    case kCmdRedEye:
-        togglePanel(&ui::FrameState::redEyeShown, &ui::FrameState::modeBeforeRedEye, ui::kModeRedEye);
-        break;
-    case kCmdAddToTransfer:
-        // A single picture cannot pass the limit: the command is disabled at 100.
-        addToTransferList(FrameTransferList::chosenPictures(state_), state_.viewMode == ui::kModeOverview);
-        break;
-    case kCmdAddAllToTransfer:
-        addToTransferList(state_.pictures, true);
-        break;
-    case kCmdRemoveAllFromTransfer:
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        transfer_.clear();
-        QApplication::restoreOverrideCursor();
-        transferListChanged();
-        break;
-    case kCmdRemoveFromTransfer:
-        transfer_.remove(FrameTransferList::chosenPictures(state_));
-        transferListChanged();
-        break;
     default:
-        views_.picture->handleCommand(id);
+        if (!panels_.toggle(id) && !transferCommands_.run(id))
+            views_.picture->handleCommand(id);
         break;
     }
     updateCommands();
 }
 
-void CMainFrame::togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode)
-{
-    if (state_.*shown) {
-        state_.*shown = false;
-        setViewMode(state_.*modeBefore);
-        return;
-    }
-    state_.*modeBefore = state_.viewMode;
-    state_.*shown = true;
-    setViewMode(mode);
-}
-
-void CMainFrame::toggleSettings()
-{
-    if (state_.settingsShown) {
-        closeSettings(false);
-        return;
-    }
-    state_.modeBeforeSettings = state_.viewMode;
-    state_.folderBeforeSettings = views_.tree->selectedFolder();
-    state_.settingsShown = true;
-    setViewMode(ui::kModeSettings);
-}
-
 void CMainFrame::closeSettings(bool accepted)
 {
-    if (!state_.settingsShown)
-        return;
-    if (accepted)
-        views_.picture->applyPanel();
-    state_.settingsShown = false;
-    state_.ignoreTreeSelection = true;
-    views_.tree->selectFolder(state_.folderBeforeSettings);
-    state_.ignoreTreeSelection = false;
-    setViewMode(state_.modeBeforeSettings);
+    panels_.closeSettings(accepted);
 }
 
 void CMainFrame::toggleTreeCommand()
@@ -693,36 +336,7 @@ void CMainFrame::toggleTreeCommand()
     views_.picture->hidePopups();
     if (state_.slideShowRunning || state_.fullScreen)
         return;
-    if (state_.treeShown)
-        hideTree();
-    else
-        showTree();
-}
-
-void CMainFrame::toggleExif()
-{
-    if (state_.slideShowRunning || state_.fullScreen)
-        return;
-    togglePanel(&ui::FrameState::exifShown, &ui::FrameState::modeBeforeExif, ui::kModeExif);
-}
-
-void CMainFrame::toggleRename()
-{
-    if (state_.renameShown) {
-        views_.picture->applyPanel();
-        state_.renameShown = false;
-        openFolder(state_.folderPath, state_.includeSubfolders);
-        return;
-    }
-    state_.modeBeforeRename = state_.viewMode;
-    state_.renameShown = true;
-    setViewMode(ui::kModeRename);
-}
-
-void CMainFrame::toggleOverview()
-{
-    state_.settings.fullPageMode = !state_.settings.fullPageMode;
-    setViewMode(state_.settings.fullPageMode ? ui::kModeOverview : ui::kModeDisplay);
+    setTreeShown(!state_.treeShown);
 }
 
 void CMainFrame::stepInformationMode()
@@ -744,33 +358,9 @@ bool CMainFrame::isOnTransferList(const QString& path) const
     return transfer_.contains(path);
 }
 
-void CMainFrame::addToTransferList(const QStringList& paths, bool tellLimit)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<QString> refused = transfer_.add(paths);
-    transferListChanged();
-    QApplication::restoreOverrideCursor();
-    if (refused && tellLimit)
-        UserMessages::showError(this, *refused);
-}
-
-// Thumbnails and the picture show the list's mark: draw them again.
-void CMainFrame::transferListChanged()
-{
-    views_.stripWidget->update();
-    views_.pictureWidget->update();
-    updateCommands();
-}
-
 void CMainFrame::updateCommands()
 {
-    const upload::TransferListState transfer = transfer_.stateFor(state_);
-    for (const auto& [id, act] : actions_) {
-        act->setEnabled(commandEnabled(id, state_, transfer));
-        if (act->isCheckable())
-            act->setChecked(commandChecked(id, state_));
-    }
-    action(kCmdTransfer)->setToolTip(tooltipFor(kCmdTransfer, state_.htmlViewReady));
+    commands_.update(state_, transfer_.stateFor(state_));
 }
 
 void CMainFrame::setHtmlViewReady()
@@ -779,39 +369,9 @@ void CMainFrame::setHtmlViewReady()
     updateCommands();
 }
 
-bool CMainFrame::handleWorkerEvent(QEvent* event)
-{
-    using upload::WorkerMessage;
-    const int type = event->type() - QEvent::User;
-    if (type < 0x8004 || type > 0x800B)
-        return false;
-    const auto* worker = dynamic_cast<const upload::WorkerEvent*>(event);
-    if (!worker)
-        return true;
-    switch (worker->message()) {
-    case WorkerMessage::ShowProgressDialog:
-        progress_ = std::make_unique<QMessageBox>(
-            QMessageBox::NoIcon, windowTitle(), worker->text(), QMessageBox::Ok, this);
-        progress_->setModal(false);
-        progress_->show();
-        break;
-    case WorkerMessage::CloseProgressDialog:
-        progress_.reset();
-        views_.pictureWidget->update();
-        break;
-    case WorkerMessage::TransferPanelText:
-    case WorkerMessage::TransferPanelPage:
-    case WorkerMessage::CurrentPicture:
-        views_.picture->transferPanelMessage(
-            static_cast<int>(worker->message()), worker->text(), worker->number());
-        break;
-    }
-    return true;
-}
-
 bool CMainFrame::event(QEvent* event)
 {
-    if (event->type() >= QEvent::User && handleWorkerEvent(event))
+    if (workerEvents_.handle(event))
         return true;
     return QMainWindow::event(event);
 }
@@ -830,7 +390,7 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
     if (views_.picture)
         views_.picture->hidePopups();
     QMainWindow::resizeEvent(event);
-    applyLayout();
+    clientArea_.applyLayout();
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event)

@@ -1,31 +1,32 @@
 #pragma once
 
-#include "app/command_rules.h"
+#include "app/frame_client_area.h"
+#include "app/frame_commands.h"
+#include "app/frame_panels.h"
 #include "app/frame_settings_access.h"
+#include "app/frame_slide_show.h"
+#include "app/frame_tool_bar.h"
+#include "app/frame_transfer_commands.h"
 #include "app/frame_transfer_list.h"
-#include "app/window_placement.h"
+#include "app/frame_worker_events.h"
+#include "app/full_screen_window.h"
 #include "ui/frame_services.h"
 #include "ui/view_factory.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QTimer>
-
-#include <map>
-#include <memory>
 
 class QAction;
-class QSplitter;
 class QToolBar;
-class QToolButton;
 
 namespace orvan::app {
 
 // The program's only top-level window and the hub of its state. It owns the FrameState (picture
-// list of the open folder, current index, view mode, mode flags, settings values), lays out the
-// folder tree, heading strip and picture view in two splitters, carries the toolbar and the
-// commands, switches full screen, shows and hides the tree, runs the slide show and receives the
-// upload worker's messages.
+// list of the open folder, current index, view mode, mode flags, settings values), opens folders,
+// steps through the pictures, and switches the view mode, full screen and the tree. The parts it
+// owns do the rest: FrameCommands and FrameToolBar (the commands and their buttons),
+// FrameClientArea (the splitters), FramePanels (the panel commands), FrameSlideShow,
+// FrameTransferCommands (the transfer list), FullScreenWindow, FrameWorkerEvents (the upload
+// worker's messages) and dispatchFrameKey (the keys).
 //
 // Views talk to it only through ui::FrameServices:
 //   state()                         picture list (exact paths, sorted), currentIndex, count(),
@@ -80,14 +81,14 @@ public:
     // Set once the page view used by the transfer panel is ready (enables the transfer command).
     void setHtmlViewReady();
 
-    QAction* action(int id) const;
+    QAction* action(int id) const { return commands_.action(id); }
     // The toolbar image a command's button shows (-1: none).
-    int toolImage(int id) const;
-    QToolBar* toolBar() const { return toolBar_; }
+    int toolImage(int id) const { return toolBar_.image(id); }
+    QToolBar* toolBar() const { return toolBar_.bar(); }
     const ui::FrameViews& views() const { return views_; }
     // Current tree column and heading row sizes (for tests and the layout).
-    int treeColumnWidth() const;
-    int headingRowHeight() const;
+    int treeColumnWidth() const { return clientArea_.treeColumnWidth(); }
+    int headingRowHeight() const { return clientArea_.headingRowHeight(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -102,44 +103,26 @@ private:
     void loadSettings();
     // Four fifths of the screen, centred, until a stored placement says otherwise.
     void placeByDefault();
-    void createCommands();
-    void createToolBar();
-    void createClientArea();
-    void applyLayout();
-    int headingHeightForMode() const;
-    void setToolImage(int command, int image);
-    void showTransferMenu();
-    void addToTransferList(const QStringList& paths, bool tellLimit);
-    void transferListChanged();
-    bool handleWorkerEvent(QEvent* event);
 
-    // Shows the panel of `mode`, remembering the mode to return to, or closes it again.
-    void togglePanel(bool ui::FrameState::*shown, int ui::FrameState::*modeBefore, int mode);
     void setTreeShown(bool shown);
-    void toggleSettings();
     void toggleTreeCommand();
-    void toggleExif();
-    void toggleRename();
-    void toggleOverview();
     void stepInformationMode();
     void showCurrent(bool forward);
-    void closeAllPanels();
 
     ui::FrameState state_;
     FrameSettingsAccess settingsAccess_;
     FrameTransferList transfer_;
-    WindowPlacement savedPlacement_;
-    bool placementSaved_ = false;
+    // Each part comes after what it refers to.
+    FrameCommands commands_ { *this, [this](int id) { command(id); } };
+    FrameToolBar toolBar_ { *this, commands_, *this };
+    FullScreenWindow fullScreen_ { *this, *toolBar_.bar() };
 
     ui::FrameViews views_;
-    QSplitter* outer_ = nullptr;
-    QSplitter* inner_ = nullptr;
-    QToolBar* toolBar_ = nullptr;
-    std::map<int, QAction*> actions_;
-    int headingHeight_ = 94;
-    QTimer slideTimer_;
-    // Declared last: goes before the window it is a child of.
-    std::unique_ptr<QMessageBox> progress_;
+    FrameClientArea clientArea_ { *this, *this };
+    FramePanels panels_ { *this, views_ };
+    FrameTransferCommands transferCommands_ { *this, *this, transfer_, views_ };
+    FrameSlideShow slideShow_ { *this, toolBar_ };
+    FrameWorkerEvents workerEvents_ { *this, views_ };
 };
 
 } // namespace orvan::app

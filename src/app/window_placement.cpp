@@ -1,5 +1,7 @@
 #include "app/window_placement.h"
 
+#include "app/registry_key.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -22,6 +24,8 @@ int32_t get(const unsigned char* at)
         bits |= static_cast<uint32_t>(at[i]) << (8 * i);
     return static_cast<int32_t>(bits);
 }
+
+const QString kValueName = QStringLiteral("WindowPlacement");
 
 bool onSomeScreen(const QRect& rect)
 {
@@ -64,6 +68,20 @@ std::optional<WindowPlacement> WindowPlacement::fromBytes(const unsigned char* d
     placement.normal = QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
         static_cast<int>(bottom - top));
     return placement;
+}
+
+std::optional<WindowPlacement> WindowPlacement::stored(const RegistryKey& key)
+{
+    unsigned char bytes[kSize] = {};
+    if (!key.readBinary(kValueName, bytes, kSize))
+        return std::nullopt;
+    return fromBytes(bytes, kSize);
+}
+
+bool WindowPlacement::store(RegistryKey& key) const
+{
+    const auto bytes = toBytes();
+    return key.writeBinary(kValueName, bytes.data(), kSize);
 }
 
 WindowPlacement WindowPlacement::of(const QWidget& window)

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace orvan::app {
 
+class RegistryKey;
+
 // The stored placement of the main window: a 44-byte record of little-endian 32-bit fields
 // (length 44, flags, show command, minimised x/y, maximised x/y, normal rectangle left, top,
 // right, bottom in screen coordinates), as kept under "WindowPlacement".
@@ -31,6 +33,10 @@ struct WindowPlacement {
     std::array<unsigned char, kSize> toBytes() const;
     // Empty unless the record is exactly 44 bytes, names its own length and has a real rectangle.
     static std::optional<WindowPlacement> fromBytes(const unsigned char* data, int size);
+
+    // The record kept in the settings; empty when there is none or it is damaged.
+    static std::optional<WindowPlacement> stored(const RegistryKey& key);
+    bool store(RegistryKey& key) const;
 
     static WindowPlacement of(const QWidget& window);
     // Places the window; a rectangle that lies wholly off every screen is moved onto the primary

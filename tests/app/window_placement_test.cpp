@@ -1,7 +1,10 @@
 #include "app/window_placement.h"
 
+#include "app/registry_key.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -58,6 +61,30 @@ TEST(WindowPlacement, DamagedRecordsAreNotApplied)
         EXPECT_FALSE(WindowPlacement::fromBytes(c.bytes.data(), c.size));
     }
     EXPECT_FALSE(WindowPlacement::fromBytes(nullptr, 44));
+}
+
+TEST(WindowPlacement, SettingsGiveBackWhatWasStoredAndNothingForAShortValue)
+{
+    using orvan::app::RegistryKey;
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    qputenv("ORVAN_CONFIG_DIR", config.path().toLocal8Bit());
+    RegistryKey key(QString::fromLatin1(RegistryKey::kOrvanKey));
+    EXPECT_FALSE(WindowPlacement::stored(key));
+
+    WindowPlacement placement;
+    placement.showCommand = WindowPlacement::kShowMaximized;
+    placement.normal = QRect(30, 40, 800, 600);
+    ASSERT_TRUE(placement.store(key));
+    const auto back = WindowPlacement::stored(key);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->showCommand, WindowPlacement::kShowMaximized);
+    EXPECT_EQ(back->normal, placement.normal);
+
+    const auto bytes = record({ 44, 0, 1, -1, -1, -1, -1, 0, 0, 100, 100 });
+    ASSERT_TRUE(key.writeBinary(QStringLiteral("WindowPlacement"), bytes.data(), 40));
+    EXPECT_FALSE(WindowPlacement::stored(key));
+    qunsetenv("ORVAN_CONFIG_DIR");
 }
 
 TEST(WindowPlacement, WindowStoredOffEveryScreenComesBackOntoTheScreen)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace orvan::app {
+
+// The wait cursor for as long as the object lives, so every way out of a long step restores the
+// pointer.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace orvan::app
