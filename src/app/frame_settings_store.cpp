@@ -21,13 +21,14 @@ QString name(const char* text)
     return QString::fromLatin1(text);
 }
 
-// Reads a number; when `correct` rejects it, the default is written back at once.
+// Reads a number; when it is missing, not a number or rejected by `correct`, the corrected value
+// is written back at once.
 template <typename Correct>
 int readCorrected(RegistryKey& key, const char* valueName, int defaultValue, Correct correct)
 {
-    const uint32_t stored = key.readNumber(name(valueName), static_cast<uint32_t>(defaultValue));
-    const int value = correct(stored);
-    if (!key.contains(name(valueName)) || static_cast<uint32_t>(value) != stored)
+    const std::optional<uint32_t> stored = key.findNumber(name(valueName));
+    const int value = correct(stored.value_or(static_cast<uint32_t>(defaultValue)));
+    if (!stored || static_cast<uint32_t>(value) != *stored)
         key.writeNumber(name(valueName), static_cast<uint32_t>(value));
     return value;
 }

@@ -3,7 +3,7 @@
 #include "app/command_ids.h"
 #include "app/frame_transfer_list.h"
 #include "app/user_messages.h"
-#include "app/wait_cursor.h"
+#include "ui/wait_cursor.h"
 #include "ui/frame_services.h"
 #include "ui/view_factory.h"
 
@@ -25,6 +25,18 @@ bool FrameTransferCommands::run(int command)
     const ui::FrameState& state = frame_.state();
     switch (command) {
     case kCmdAddToTransfer:
+    case kCmdAddAllToTransfer:
+    case kCmdRemoveAllFromTransfer:
+    case kCmdRemoveFromTransfer:
+        // A key or a menu left open may still ask for a command whose rule now forbids it.
+        if (!frame_.isCommandEnabled(command))
+            return true;
+        break;
+    default:
+        return false;
+    }
+    switch (command) {
+    case kCmdAddToTransfer:
         // A single picture cannot pass the limit: the command is disabled at 100.
         add(FrameTransferList::chosenPictures(state), state.viewMode == ui::kModeOverview);
         return true;
@@ -32,7 +44,7 @@ bool FrameTransferCommands::run(int command)
         add(state.pictures, true);
         return true;
     case kCmdRemoveAllFromTransfer: {
-        const WaitCursor busy;
+        const ui::WaitCursor busy;
         transfer_.clear();
         listChanged();
         return true;
@@ -50,7 +62,7 @@ void FrameTransferCommands::add(const QStringList& pictures, bool tellLimit)
 {
     std::optional<QString> refused;
     {
-        const WaitCursor busy;
+        const ui::WaitCursor busy;
         refused = transfer_.add(pictures);
         listChanged();
     }

@@ -2,12 +2,13 @@
 
 #include "app/association.h"
 #include "app/command_ids.h"
+#include "app/command_rules.h"
 #include "app/frame_keys.h"
 #include "app/frame_settings_store.h"
 #include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
 #include "app/user_messages.h"
-#include "app/wait_cursor.h"
+#include "ui/wait_cursor.h"
 #include "app/window_placement.h"
 #include "operations/folder_scan.h"
 #include "ui/picture_pane.h"
@@ -146,7 +147,7 @@ void CMainFrame::openFolder(const QString& path, bool includeSubfolders)
     state_.folderPath = path;
     if (!path.isEmpty()) {
         if (includeSubfolders) {
-            const WaitCursor busy;
+            const ui::WaitCursor busy;
             state_.pictures = operations::FolderScan::picturesWithSubfolders(path);
         } else {
             state_.pictures = operations::FolderScan::pictures(path);
@@ -356,6 +357,11 @@ void CMainFrame::associate()
 bool CMainFrame::isOnTransferList(const QString& path) const
 {
     return transfer_.contains(path);
+}
+
+bool CMainFrame::isCommandEnabled(int id) const
+{
+    return commandEnabled(id, state_, transfer_.stateFor(state_));
 }
 
 void CMainFrame::updateCommands()

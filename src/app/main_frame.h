@@ -62,6 +62,7 @@ public:
     void stopSlideShow() override;
     void keyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void command(int id) override;
+    bool isCommandEnabled(int id) const override;
     void closeSettings(bool accepted) override;
     upload::TransferList& transferList() override { return transfer_.list(); }
     bool isOnTransferList(const QString& path) const override;

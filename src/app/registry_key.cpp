@@ -88,13 +88,17 @@ bool RegistryKey::contains(const QString& name) const
 
 uint32_t RegistryKey::readNumber(const QString& name, uint32_t defaultValue) const
 {
+    return findNumber(name).value_or(defaultValue);
+}
+
+std::optional<uint32_t> RegistryKey::findNumber(const QString& name) const
+{
     if (!contains(name))
-        return defaultValue;
+        return std::nullopt;
     bool ok = false;
-    const QVariant value = settings_->value(keyFor(name));
-    const qlonglong number = value.toLongLong(&ok);
+    const qlonglong number = settings_->value(keyFor(name)).toLongLong(&ok);
     if (!ok)
-        return defaultValue;
+        return std::nullopt;
     return static_cast<uint32_t>(number);
 }
 

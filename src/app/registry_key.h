@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -31,8 +32,11 @@ public:
     void close();
     bool isOpen() const { return settings_ != nullptr; }
 
-    // Whatever 32-bit value is stored is taken as the number; the default when it is missing.
+    // Whatever 32-bit value is stored is taken as the number; the default when it is missing or
+    // not a number.
     uint32_t readNumber(const QString& name, uint32_t defaultValue) const;
+    // The stored number; nothing when it is missing or not a number.
+    std::optional<uint32_t> findNumber(const QString& name) const;
     bool writeNumber(const QString& name, uint32_t value);
 
     QString readString(const QString& name, const QString& defaultValue = QString()) const;

@@ -55,6 +55,8 @@ public:
 
     // Carries out a frame command (toolbar and key numbers, e.g. 40007 to stop the slide show).
     virtual void command(int id) = 0;
+    // Whether the command's enable rule lets it run now; the menus a view opens ask it.
+    virtual bool isCommandEnabled(int id) const = 0;
     // The settings panel closes; with `accepted` its values are applied first.
     virtual void closeSettings(bool accepted) = 0;
 

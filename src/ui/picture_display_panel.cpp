@@ -12,6 +12,7 @@
 #include "ui/transfer_menu.h"
 #include "ui/ui_text.h"
 #include "ui/view_background.h"
+#include "ui/wait_cursor.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -45,15 +46,6 @@ constexpr int kCursorNavigator = 229;
 constexpr int kTreeEdge = 20;
 constexpr int kLineRise = 16;
 constexpr int kRandomRange = 32768;
-
-// The wait cursor for the time a picture is loaded.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QFont informationFont()
 {

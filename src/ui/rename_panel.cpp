@@ -3,6 +3,7 @@
 #include "ui/frame_services.h"
 #include "ui/picture_file_commands.h"
 #include "ui/ui_text.h"
+#include "ui/wait_cursor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -107,9 +108,11 @@ void RenamePanel::renameCurrent()
         return;
     failures_.clear();
     failureCount_ = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool renamed = files_.renameCurrent(newName_->text());
-    QApplication::restoreOverrideCursor();
+    bool renamed = false;
+    {
+        const WaitCursor busy;
+        renamed = files_.renameCurrent(newName_->text());
+    }
     if (renamed)
         return;
     failures_ += picture + QStringLiteral("\r\n");

@@ -24,6 +24,7 @@ std::unique_ptr<QMenu> makeTransferMenu(FrameServices& frame)
         }
         QAction* action = menu->addAction(commandTip(command));
         action->setData(command);
+        action->setEnabled(frame.isCommandEnabled(command));
         QObject::connect(
             action, &QAction::triggered, menu.get(), [&frame, command] { frame.command(command); });
     }

@@ -114,6 +114,23 @@ TEST_F(FrameSettingsStoreTest, OutOfRangeValuesAreCorrectedAndWrittenBack)
     }
 }
 
+TEST_F(FrameSettingsStoreTest, ValuesThatAreNoNumbersAreReplacedByTheirDefault)
+{
+    {
+        RegistryKey key(QString::fromLatin1(RegistryKey::kOrvanKey));
+        ASSERT_TRUE(key.writeString(QStringLiteral("AutoShowDelay"), QStringLiteral("abc")));
+        ASSERT_TRUE(key.writeString(QStringLiteral("MonitorGamma"), QStringLiteral("hell")));
+    }
+    RegistryKey key(QString::fromLatin1(RegistryKey::kOrvanKey));
+    FrameSettings s;
+    int index = 0;
+    FrameSettingsStore::load(key, s, index, 1024);
+    EXPECT_EQ(s.autoShowDelay, 10);
+    EXPECT_EQ(stored("AutoShowDelay"), 10u);
+    EXPECT_EQ(s.monitorGamma, 100);
+    EXPECT_EQ(stored("MonitorGamma"), 100u);
+}
+
 TEST_F(FrameSettingsStoreTest, GammaTextIsStoredTimesHundredTruncated)
 {
     const struct {

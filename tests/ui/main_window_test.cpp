@@ -5,10 +5,13 @@
 #include "ui/rename_panel.h"
 #include "view_test_support.h"
 
+#include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -142,6 +145,30 @@ TEST_F(MainWindow, StripShowsTheNewCopyAfterASecondLosslessSave)
         const QPoint at = strip().mapTo(&frame, QPoint(20 + 107 * slot + 3, 47));
         EXPECT_NE(shot.pixel(at), qRgb(255, 255, 255)) << "slot " << slot;
     }
+}
+
+TEST_F(MainWindow, TransferMenuOffersOnlyWhatItsRulesAllow)
+{
+    open(2);
+    const auto enabledIn = [&] {
+        view().displayPanel().rightButtonDown(Qt::NoModifier, 10, 10);
+        std::map<int, bool> enabled;
+        for (QAction* action : view().displayPanel().transferMenu()->actions()) {
+            if (!action->isSeparator())
+                enabled[action->data().toInt()] = action->isEnabled();
+        }
+        view().displayPanel().transferMenu()->close();
+        return enabled;
+    };
+    // add, add all, remove all, remove
+    EXPECT_EQ(enabledIn(), (std::map<int, bool> { { 40168, true }, { 40169, true }, { 40170, false }, { 40171, false } }));
+    frame.command(40168);
+    EXPECT_TRUE(frame.isOnTransferList(pictures[0]));
+    EXPECT_EQ(enabledIn(), (std::map<int, bool> { { 40168, false }, { 40169, true }, { 40170, true }, { 40171, true } }));
+    frame.command(40169);
+    EXPECT_EQ(enabledIn(), (std::map<int, bool> { { 40168, false }, { 40169, false }, { 40170, true }, { 40171, true } }));
+    frame.command(40170);
+    EXPECT_FALSE(frame.isOnTransferList(pictures[0]));
 }
 
 } // namespace

@@ -78,6 +78,7 @@ public:
     SettingsAccess& settingsStore() override { return settings; }
     void associate() override { }
     void setHeadingHeight(int) override { }
+    bool isCommandEnabled(int) const override { return true; }
     void updateCommands() override { }
 
     struct Opened {

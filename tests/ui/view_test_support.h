@@ -61,6 +61,7 @@ public:
     SettingsAccess& settingsStore() override { return settings_; }
     void associate() override { }
     void setHeadingHeight(int height) override { headingHeights.push_back(height); }
+    bool isCommandEnabled(int) const override { return true; }
     void updateCommands() override { }
 
     // Gives the folder's pictures to the state (as opening it would).

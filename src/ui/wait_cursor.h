@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace orvan::app {
+namespace orvan::ui {
 
 // The wait cursor for as long as the object lives, so every way out of a long step restores the
 // pointer.
@@ -15,4 +15,4 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-} // namespace orvan::app
+} // namespace orvan::ui
