@@ -8,6 +8,9 @@
 #include "ui/ui_text.h"
 #include "ui/user_dialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace orvan::ui {
 
 namespace {
@@ -97,8 +100,17 @@ void PictureFileCommands::dropOnFolder(const QString& folder, bool copy)
         return;
     tree_.setBusy(true);
     if (copy) {
-        if (PictureTransfer::copy(picture, folder) == TransferResult::Failed)
+        switch (PictureTransfer::copy(picture, folder)) {
+        case TransferResult::Done:
+            // The copy may have replaced a picture of that name, which must not show from a cache.
+            forget(QDir(folder).filePath(QFileInfo(picture).fileName()));
+            break;
+        case TransferResult::Failed:
             dialogs_.tell(uiText(kTextCopyFailed, { picture, folder }));
+            break;
+        case TransferResult::SameFile:
+            break;
+        }
     } else {
         switch (PictureTransfer::move(picture, folder)) {
         case TransferResult::Done:
@@ -127,6 +139,13 @@ bool PictureFileCommands::renameCurrent(const QString& typed)
         forget(picture);
     FrameState& state = frame_.mutableState();
     state.renameShown = false;
+    if (state.folderPath.isEmpty()) {
+        // A picture opened on its own (from the command line) has no folder to list again.
+        state.pictures[state.currentIndex] = *renamed;
+        frame_.setViewMode(kModeDisplay);
+        frame_.showPictureAt(state.currentIndex);
+        return true;
+    }
     frame_.openFolder(state.folderPath, state.includeSubfolders);
     // The picture keeps being the current one under its new name and sorted place.
     const int index = static_cast<int>(frame_.state().pictures.indexOf(*renamed));

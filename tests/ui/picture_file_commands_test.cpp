@@ -190,6 +190,8 @@ TEST_F(PictureFileCommandsTest, CopyOverwritesAndKeepsTheList)
     EXPECT_EQ(files.read(QStringLiteral("Zeta/a1.jpg")), "bytes of Alpha/a1.jpg");
     EXPECT_EQ(files.read(QStringLiteral("Alpha/a1.jpg")), "bytes of Alpha/a1.jpg");
     EXPECT_EQ(listed(), (QStringList { "a1.jpg", "a2.jpg", "a3.jpg" }));
+    EXPECT_EQ(forgotten, QStringList { files.path(QStringLiteral("Zeta/a1.jpg")) })
+        << "the replaced picture must not show from a cache";
 
     const QString missing = files.path(QStringLiteral("Fehlt"));
     commands().dropOnFolder(missing, true);
@@ -244,6 +246,24 @@ TEST_F(RenamePanelTest, NewNameGetsTheEndingAndStaysCurrent)
         panel->showPicture(renamed);
     }
     EXPECT_EQ(listed(), (QStringList { "a2.jpg", "a3.jpg", "Urlaub.JPEG" }));
+}
+
+// A picture opened on its own has no folder to list again: it stays shown under its new name.
+TEST_F(RenamePanelTest, PictureOpenedOnItsOwnStaysShownUnderItsNewName)
+{
+    const QString single = files.path(QStringLiteral("Alpha/a2.jpg"));
+    frame.mutableState().pictures = { single };
+    frame.mutableState().pictureTexts = { QString() };
+    frame.mutableState().currentIndex = 0;
+    frame.mutableState().folderPath.clear();
+    frame.mutableState().renameShown = true;
+    renameTo(QStringLiteral("einzeln"));
+    const QString renamed = files.path(QStringLiteral("Alpha/einzeln.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(renamed));
+    EXPECT_EQ(frame.state().pictures, QStringList { renamed });
+    EXPECT_EQ(frame.state().currentPicture(), renamed);
+    EXPECT_FALSE(frame.state().renameShown);
+    EXPECT_EQ(frame.state().viewMode, kModeDisplay);
 }
 
 // Failures that stop root as well: a name that is taken, names that would leave the folder, and
