@@ -1,8 +1,12 @@
 #include "operations/folder_scan.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <linux/magic.h>
+#include <sys/vfs.h>
 
 #include <algorithm>
 
@@ -25,7 +29,7 @@ void addPictures(const QDir& dir, QStringList& out)
 void addPicturesRecursively(const QString& folder, QSet<QString>& visited, QStringList& out)
 {
     const QString real = QFileInfo(folder).canonicalFilePath();
-    if (real.isEmpty() || visited.contains(real))
+    if (real.isEmpty() || visited.contains(real) || FolderScan::isKernelFolder(real))
         return;
     visited.insert(real);
     const QDir dir(folder);
@@ -37,6 +41,28 @@ void addPicturesRecursively(const QString& folder, QSet<QString>& visited, QStri
 }
 
 } // namespace
+
+bool FolderScan::isKernelFolder(const QString& folder)
+{
+    struct statfs info {};
+    if (folder.isEmpty() || ::statfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool FolderScan::isPictureName(const QString& fileName)
 {

@@ -14,8 +14,12 @@ class FolderScan {
 public:
     // The folder itself only: hidden files, special files and folders are skipped.
     static QStringList pictures(const QString& folder);
-    // Depth first through the subfolders; folders whose name begins with "." are skipped.
+    // Depth first through the subfolders; folders whose name begins with "." are skipped, and so
+    // are the kernel's own file systems.
     static QStringList picturesWithSubfolders(const QString& folder);
+    // True for a folder on one of the kernel's file systems (/proc, /sys and their kin): no
+    // pictures, but tens of thousands of folders, in which a scan from "/" would freeze the window.
+    static bool isKernelFolder(const QString& folder);
 
     static bool isPictureName(const QString& fileName);
     // Byte-wise by the lower-cased text (so "img10" sorts before "img2"); paths that differ only

@@ -78,6 +78,25 @@ TEST_F(FolderScanTest, LinkBackToAParentFolderDoesNotLoop)
     EXPECT_EQ(relative(FolderScan::picturesWithSubfolders(root_.path())), (QStringList { "a/one.jpg" }));
 }
 
+TEST_F(FolderScanTest, KernelFileSystemsAreNotEntered)
+{
+    const struct {
+        QString folder;
+        bool kernel;
+    } cases[] = {
+        { QStringLiteral("/proc"), true },
+        { QStringLiteral("/proc/self"), true },
+        { QStringLiteral("/sys"), true },
+        { root_.path(), false },
+        { QStringLiteral("/nonexistent/orvan"), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        EXPECT_EQ(FolderScan::isKernelFolder(c.folder), c.kernel);
+    }
+    EXPECT_TRUE(FolderScan::picturesWithSubfolders(QStringLiteral("/proc")).isEmpty());
+}
+
 TEST_F(FolderScanTest, OneFileHasOnePathHoweverTheFolderIsWritten)
 {
     touch(QStringLiteral("a/one.jpg"));
