@@ -145,8 +145,12 @@ void CPhotoView::transferPanelMessage(int, const QString&, int)
 
 void CPhotoView::dropPaths(const QStringList& paths)
 {
+    QStringList pictures = droppedPictureList(paths);
+    // Folders without a single picture: the pictures on screen stay, rather than an empty list.
+    if (pictures.isEmpty())
+        return;
     FrameState& state = frame_.mutableState();
-    state.pictures = droppedPictureList(paths);
+    state.pictures = std::move(pictures);
     state.pictureTexts = QStringList(state.pictures.size(), QString());
     state.currentIndex = 0;
     frame_.stopSlideShow();

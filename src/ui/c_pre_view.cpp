@@ -92,6 +92,8 @@ CPreView::CPreView(FrameServices& frame, QWidget* parent)
     current_ = blank_;
 
     tip_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip);
+    tipTimer_.setSingleShot(true);
+    connect(&tipTimer_, &QTimer::timeout, tip_.get(), &QWidget::hide);
     tip_->setWordWrap(true);
     tip_->setMaximumWidth(kTipWidth);
     tip_->setContentsMargins(2, 2, 2, 2);
@@ -268,7 +270,8 @@ void CPreView::setTipText(const QString& text)
     tip_->adjustSize();
     tip_->move(QCursor::pos() + QPoint(12, 18));
     tip_->show();
-    QTimer::singleShot(kTipVisibleMs, tip_.get(), &QWidget::hide);
+    // One timer, started again: an earlier tip's timer must not hide this one early.
+    tipTimer_.start(kTipVisibleMs);
 }
 
 QString CPreView::tipText() const

@@ -3,6 +3,7 @@
 #include "ui/strip_pane.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -90,6 +91,7 @@ private:
     QImage surface_;
     QScrollBar* scrollBar_ = nullptr;
     std::unique_ptr<QLabel> tip_;
+    QTimer tipTimer_;
     std::unique_ptr<QMenu> menu_;
     int rememberedHeight_ = 0;
     int rememberedMode_ = 0;

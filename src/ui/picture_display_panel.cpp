@@ -287,7 +287,20 @@ void PictureDisplayPanel::deactivate()
 {
     transition_.finish();
     removeOverlay();
+    endDrag();
+}
+
+void PictureDisplayPanel::endDrag()
+{
+    if (!dragging_)
+        return;
+    // A mode change in the middle of a drag must not leave the view holding the mouse or the tree
+    // waiting for the drop.
     dragging_ = false;
+    view_.releaseMouse();
+    view_.unsetCursor();
+    if (FolderDropTarget* target = view_.folderDropTarget())
+        target->endHover();
 }
 
 // --- Turning and saving.

@@ -81,6 +81,7 @@ private:
     bool prepareFullSize();
     void drawPanoramaPart();
     void startDrag(Qt::KeyboardModifiers modifiers, int x, int y);
+    void endDrag();
     void dragOver(QWidget* under, const QPoint& at);
     void autoShowTree(int x);
 

@@ -71,6 +71,12 @@ TEST_F(PhotoView, DroppedFilesBecomeThePictureListUnchecked)
     EXPECT_EQ(frame.modes.back(), 1);
     EXPECT_FALSE(display().picture().loaded()) << "the text file is shown as a failure, not a crash";
 
+    PictureFolder empty;
+    const std::size_t modesBefore = frame.modes.size();
+    view->dropPaths({ empty.path() });
+    EXPECT_EQ(frame.state().pictures.size(), 4) << "a folder without pictures leaves the list as it is";
+    EXPECT_EQ(frame.modes.size(), modesBefore);
+
     struct Case {
         bool fullPage;
         bool exif;
@@ -305,7 +311,19 @@ TEST_F(PhotoView, DragEndsOnAFolderOfTheTreeButNotOnItsOwn)
         EXPECT_EQ(seen.hovers, 0);
     }
 
+    // A mode change (a key such as F12) in the middle of a drag ends it: mouse and tree are free.
+    auto tree = std::make_unique<OneFolderTree>(other.path());
+    view->setFolderDropTarget(tree.get());
+    display().leftButtonDown(view.get(), Qt::NoModifier, 300, 300);
+    ASSERT_TRUE(display().dragging());
+    frame.setViewMode(4);
+    EXPECT_FALSE(display().dragging());
+    EXPECT_EQ(tree->hovers, 0);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_TRUE(tree->drops.empty());
+
     frame.mutableState().treeShown = false;
+    frame.setViewMode(1);
     display().leftButtonDown(view.get(), Qt::NoModifier, 300, 300);
     EXPECT_FALSE(display().dragging()) << "no drag without the tree or its automatic showing";
 }
