@@ -112,8 +112,11 @@ CSelectionView::~CSelectionView()
     // The frame destroys its views while it is still whole, so its store is there. The last
     // folder is kept as the folder's path, which start-up opens as it is; the tree paths of this
     // tree read the same with a "/" added.
+    // A folder the tree cannot show (a hidden one, opened from the command line) is still the
+    // last one used.
     SettingsAccess& settings = frame_.settingsStore();
-    settings.writeString(kLastUsedFolder, selectedFolder());
+    const QString selected = selectedFolder();
+    settings.writeString(kLastUsedFolder, selected.isEmpty() ? frame_.state().folderPath : selected);
     settings.writeString(kFavoritesList, favourites_.serialise());
 }
 

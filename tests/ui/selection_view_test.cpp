@@ -256,6 +256,17 @@ TEST_F(SelectionViewTest, FavouritesAreReadAndWrittenAsTriples)
         frame.settings.strings.value(QStringLiteral("LastUsedFolder")), files.path(QStringLiteral("beta")));
 }
 
+TEST_F(SelectionViewTest, FolderTheTreeCannotShowIsStillTheLastOneUsed)
+{
+    makeView();
+    const QString hidden = files.path(QStringLiteral(".versteckt"));
+    frame.mutableState().folderPath = hidden;
+    view->selectFolder(hidden);
+    ASSERT_TRUE(view->selectedFolder().isEmpty());
+    view.reset();
+    EXPECT_EQ(frame.settings.strings.value(QStringLiteral("LastUsedFolder")), hidden);
+}
+
 TEST_F(SelectionViewTest, AddingAFavouriteWithAnExistingNameChangesNothing)
 {
     item(QStringLiteral("Alpha"));
