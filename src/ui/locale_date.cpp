@@ -6,9 +6,21 @@
 
 namespace orvan::ui {
 
+namespace {
+
+// A machine without a configured language (the "C" locale) gets the program's own, German: its
+// texts around the date ("… um 17:05 Uhr") are German too.
+QLocale userLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : locale;
+}
+
+} // namespace
+
 exif::DateFormatter localeLongDate()
 {
-    return [locale = QLocale()](const exif::DateTime& dateTime) {
+    return [locale = userLocale()](const exif::DateTime& dateTime) {
         const QDate date(dateTime.year, dateTime.month, dateTime.day);
         if (!date.isValid())
             return exif::NumericDate(dateTime); // a camera may state the 31st of February

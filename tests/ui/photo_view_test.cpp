@@ -105,9 +105,11 @@ TEST_F(PhotoView, PictureIsCentredWithTheLineBelowAndTheButtonRow)
     ASSERT_NE(rotate, nullptr);
     EXPECT_EQ(rotate->toolTip(), "Bild nach rechts drehen (R)");
     EXPECT_EQ(rotate->geometry(), QRect(drawing.right() + 1 - 50, drawing.bottom() + 1 - 56, 42, 36));
-    // The file date in the user's long date form, as in "Samstag, 12. Dezember 2026 um 17:05 Uhr".
-    const QString today = QLocale().toString(QFileInfo(frame.state().pictures.at(0)).lastModified().date(),
-        QLocale::LongFormat);
+    // The file date in the user's long date form, as in "Samstag, 12. Dezember 2026 um 17:05 Uhr"
+    // (German on a machine without a configured language).
+    const QLocale user = QLocale().language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : QLocale();
+    const QString today
+        = user.toString(QFileInfo(frame.state().pictures.at(0)).lastModified().date(), QLocale::LongFormat);
     EXPECT_EQ(QString::fromStdString(display().picture().fileDateText()).left(today.size()), today);
 }
 
