@@ -8,12 +8,12 @@
 #include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
 #include "app/user_messages.h"
-#include "ui/wait_cursor.h"
 #include "app/window_placement.h"
 #include "operations/folder_scan.h"
 #include "ui/picture_pane.h"
 #include "ui/strip_pane.h"
 #include "ui/tree_pane.h"
+#include "ui/wait_cursor.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

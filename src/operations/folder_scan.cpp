@@ -44,7 +44,7 @@ void addPicturesRecursively(const QString& folder, QSet<QString>& visited, QStri
 
 bool FolderScan::isKernelFolder(const QString& folder)
 {
-    struct statfs info {};
+    struct statfs info { };
     if (folder.isEmpty() || ::statfs(QFile::encodeName(folder).constData(), &info) != 0)
         return false;
     switch (static_cast<unsigned long>(info.f_type)) {

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QLocale>
 
-
 namespace orvan::ui {
 
 namespace {

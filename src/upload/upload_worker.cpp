@@ -6,8 +6,8 @@
 #include "upload/service_digest.h"
 #include "upload/upload_event_sink.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 
 namespace orvan::upload {

@@ -147,7 +147,8 @@ TEST_F(TreeInFrameTest, DeleteCommandMovesThePictureToTheTrashAfterAsking)
     EXPECT_EQ(questions.size(), 1);
     EXPECT_FALSE(QFile::exists(pictures.filePath("b.jpg")));
     EXPECT_TRUE(QFile::exists(data.filePath("Trash/files/b.jpg")));
-    EXPECT_EQ(frame->state().pictures, (QStringList { pictures.filePath("a.jpg"), pictures.filePath("c.jpg") }));
+    EXPECT_EQ(
+        frame->state().pictures, (QStringList { pictures.filePath("a.jpg"), pictures.filePath("c.jpg") }));
 }
 
 // The tree stores the last folder; start-up selects it in the tree and opens it.

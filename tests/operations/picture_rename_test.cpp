@@ -79,9 +79,8 @@ TEST_F(PictureRenameTest, RefusedNamesLeaveEverythingAsItWas)
 {
     ASSERT_TRUE(writeFile(root.filePath(QStringLiteral("vorhanden.jpg")), "other"));
     ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("Unterordner")));
-    const char* refused[]
-        = { "vorhanden.jpg", "vorhanden", "Unterordner/neu.jpg", "../neu.jpg", ".", "..", "/tmp/neu.jpg",
-              ".urlaub", ".jpg" };
+    const char* refused[] = { "vorhanden.jpg", "vorhanden", "Unterordner/neu.jpg", "../neu.jpg", ".", "..",
+        "/tmp/neu.jpg", ".urlaub", ".jpg" };
     for (const char* typed : refused) {
         SCOPED_TRACE(typed);
         EXPECT_EQ(PictureRename::rename(picture, QString::fromUtf8(typed)), std::nullopt);

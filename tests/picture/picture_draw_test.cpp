@@ -269,8 +269,8 @@ TEST_F(PictureDraw, SmoothedCopyBelongsToTheDecodeItWasMadeFrom)
     // Left half red, right half blue; turned right, the blue half comes to the bottom.
     const std::string halves = folder.file("halves.jpg");
     test::writeBytes(halves, test::makeJpeg({ .width = 160, .height = 120, .pixel = [](unsigned x, unsigned) {
-        return x < 80 ? Rgb { 255, 0, 0 } : Rgb { 0, 0, 255 };
-    } }));
+                                                 return x < 80 ? Rgb { 255, 0, 0 } : Rgb { 0, 0, 255 };
+                                             } }));
     const std::string other = fixture("other.jpg", 40, 40, { 0, 255, 0 });
     Picture picture;
     picture.setCacheCapacity(1);

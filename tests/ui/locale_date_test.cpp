@@ -14,7 +14,8 @@ TEST(LocaleLongDate, FollowsTheLocaleInEffectWhenMade)
         orvan::exif::DateTime date;
         const char* text;
     } cases[] = {
-        { QLocale(QLocale::German, QLocale::Germany), { 2026, 12, 12, 17, 5, 0 }, "Samstag, 12. Dezember 2026" },
+        { QLocale(QLocale::German, QLocale::Germany), { 2026, 12, 12, 17, 5, 0 },
+            "Samstag, 12. Dezember 2026" },
         { QLocale(QLocale::English, QLocale::UnitedStates), { 2026, 12, 12, 17, 5, 0 },
             "Saturday, December 12, 2026" },
         { QLocale(QLocale::German, QLocale::Germany), { 2003, 2, 31, 0, 0, 0 }, "31.02.2003" },

@@ -161,12 +161,15 @@ TEST_F(MainWindow, TransferMenuOffersOnlyWhatItsRulesAllow)
         return enabled;
     };
     // add, add all, remove all, remove
-    EXPECT_EQ(enabledIn(), (std::map<int, bool> { { 40168, true }, { 40169, true }, { 40170, false }, { 40171, false } }));
+    EXPECT_EQ(enabledIn(),
+        (std::map<int, bool> { { 40168, true }, { 40169, true }, { 40170, false }, { 40171, false } }));
     frame.command(40168);
     EXPECT_TRUE(frame.isOnTransferList(pictures[0]));
-    EXPECT_EQ(enabledIn(), (std::map<int, bool> { { 40168, false }, { 40169, true }, { 40170, true }, { 40171, true } }));
+    EXPECT_EQ(enabledIn(),
+        (std::map<int, bool> { { 40168, false }, { 40169, true }, { 40170, true }, { 40171, true } }));
     frame.command(40169);
-    EXPECT_EQ(enabledIn(), (std::map<int, bool> { { 40168, false }, { 40169, false }, { 40170, true }, { 40171, true } }));
+    EXPECT_EQ(enabledIn(),
+        (std::map<int, bool> { { 40168, false }, { 40169, false }, { 40170, true }, { 40171, true } }));
     frame.command(40170);
     EXPECT_FALSE(frame.isOnTransferList(pictures[0]));
 }

@@ -4,8 +4,8 @@
 #include "ui/picture_display_panel.h"
 #include "view_test_support.h"
 
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -107,7 +107,8 @@ TEST_F(PhotoView, PictureIsCentredWithTheLineBelowAndTheButtonRow)
     EXPECT_EQ(rotate->geometry(), QRect(drawing.right() + 1 - 50, drawing.bottom() + 1 - 56, 42, 36));
     // The file date in the user's long date form, as in "Samstag, 12. Dezember 2026 um 17:05 Uhr"
     // (German on a machine without a configured language).
-    const QLocale user = QLocale().language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : QLocale();
+    const QLocale user
+        = QLocale().language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : QLocale();
     const QString today
         = user.toString(QFileInfo(frame.state().pictures.at(0)).lastModified().date(), QLocale::LongFormat);
     EXPECT_EQ(QString::fromStdString(display().picture().fileDateText()).left(today.size()), today);
@@ -149,7 +150,8 @@ TEST_F(PhotoView, SecondLosslessSaveShowsTheNewFileNotAnEarlierDecode)
     frame.showPictureAt(0);
     const QString saved = frame.state().pictures.at(1);
     ASSERT_TRUE(saved.endsWith(QStringLiteral("_rotate.jpg")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return display().decodeAhead().isDecoded(saved.toStdString()); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return display().decodeAhead().isDecoded(saved.toStdString()); }, 5000));
 
     view->rotateRight();
     view->rotateRight(); // half a turn: the new copy keeps 160 x 96

@@ -68,8 +68,9 @@ TEST(PasswordScrambler, OldValuesReadAsBefore)
         { "19 characters never read back", oldStoredValue(std::string(19, 'k')), "" },
         { "20 characters carry no end mark", oldStoredValue(std::string(20, 'k')), "" },
         // The old reader cut this at the "0f" its first two bytes scramble to, and read nothing.
-        { "scrambled, end mark inside", oldStoredValue("\xcf\x9a"
-                                                       "abc"),
+        { "scrambled, end mark inside",
+            oldStoredValue("\xcf\x9a"
+                           "abc"),
             "\xcf\x9a"
             "abc" },
         { "plain value", "Geheim", "Geheim" },

@@ -168,7 +168,8 @@ TEST_F(ServiceSessionTest, RefusedConnectionKeepsEveryPictureAndTheAlbum)
 
         EXPECT_TRUE(logged("Ein Fehler ist aufgetreten."));
         for (const std::string& line : sink_->events)
-            EXPECT_EQ(line.find('?'), std::string::npos) << "the query with the password digest stays out of the log: " << line;
+            EXPECT_EQ(line.find('?'), std::string::npos)
+                << "the query with the password digest stays out of the log: " << line;
         EXPECT_EQ(outcome.unsent, pictures_);
         EXPECT_EQ(outcome.albumFolder, c.album);
         TransferList list;

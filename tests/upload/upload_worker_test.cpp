@@ -311,7 +311,8 @@ TEST_F(UploadWorkerTest, AlbumFolderReachesTheAddressReadably)
     connection.answers["/int/ul.php3"] = { "1", "a&b+c?d=e", "http://web/start" };
     run();
     const std::vector<std::string> requests = connection.requests();
-    EXPECT_NE(std::find(requests.begin(), requests.end(), "/int/ul2.php3?u=" + kUser + "&n=a%26b%2Bc%3Fd%3De&v=0101"),
+    EXPECT_NE(std::find(requests.begin(), requests.end(),
+                  "/int/ul2.php3?u=" + kUser + "&n=a%26b%2Bc%3Fd%3De&v=0101"),
         requests.end())
         << "characters that split a query are escaped too";
 }
