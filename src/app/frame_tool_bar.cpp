@@ -31,9 +31,6 @@ FrameToolBar::FrameToolBar(QMainWindow& window, const FrameCommands& commands, u
     bar_->setIconSize(QSize(32, 32));
     bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar_->toggleViewAction()->setEnabled(false);
-    // The toolbar's tips: dark blue on light yellow with narrow margins.
-    bar_->setStyleSheet(QStringLiteral("QToolTip { color: #000080; background-color: #FFFFB0; "
-                                       "border: 1px solid #000080; padding: 2px; }"));
     for (const CommandSpec& spec : commandTable()) {
         if (spec.image >= 0)
             setImage(spec.id, spec.image);

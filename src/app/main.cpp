@@ -1,7 +1,7 @@
 #include "app/application.h"
 #include "app/main_frame.h"
 #include "app/termination_signal.h"
-#include "app/tool_tip_style.h"
+#include "app/tool_tips.h"
 
 #include <QApplication>
 
@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvan-up 1.1"));
     QApplication::setStyle(new orvan::app::ToolTipStyle); // the application owns it
+    orvan::app::useToolTipColours();
     orvan::app::COrvanApp orvan;
     if (!orvan.initInstance(QApplication::arguments().mid(1)))
         return 0;

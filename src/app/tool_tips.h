@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QProxyStyle>
+#include <QToolTip>
 
 namespace orvan::app {
 
@@ -16,5 +19,15 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// Every tooltip of the program (toolbar and the picture view's buttons) in dark blue on light
+// yellow; the film strip draws its own, differently coloured tip.
+inline void useToolTipColours()
+{
+    QPalette colours = QToolTip::palette();
+    colours.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xB0));
+    colours.setColor(QPalette::ToolTipText, QColor(0x00, 0x00, 0x80));
+    QToolTip::setPalette(colours);
+}
 
 } // namespace orvan::app
