@@ -79,10 +79,15 @@ struct Window {
     }
 };
 
+// Made on first use and gone before the application object: widgets and the generated folder
+// must not outlive it.
+std::unique_ptr<Window> theWindow;
+
 Window& window()
 {
-    static Window instance;
-    return instance;
+    if (!theWindow)
+        theWindow = std::make_unique<Window>();
+    return *theWindow;
 }
 
 void KeyToScreenCached(benchmark::State& state)
@@ -135,5 +140,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWindow.reset();
     return 0;
 }
