@@ -10,12 +10,19 @@ extern "C" void returnToGuard(j_common_ptr library)
     std::longjmp(reinterpret_cast<JpegErrorGuard*>(library->err)->jump, 1);
 }
 
+// Warnings about damaged data ("Corrupt JPEG data: …") would go to the terminal for every damaged
+// file shown; the picture's own failure mark and read-error text tell the user instead.
+extern "C" void keepQuiet(j_common_ptr)
+{
+}
+
 } // namespace
 
 jpeg_error_mgr* installErrorGuard(JpegErrorGuard& guard)
 {
     jpeg_std_error(&guard.manager);
     guard.manager.error_exit = returnToGuard;
+    guard.manager.output_message = keepQuiet;
     return &guard.manager;
 }
 
