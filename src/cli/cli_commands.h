@@ -11,6 +11,7 @@ using Arguments = std::vector<std::string>;
 int runExif(const Arguments& args);
 int runDecode(const Arguments& args);
 int runRotate(const Arguments& args);
+int runRedEye(const Arguments& args);
 int runUpload(const Arguments& args);
 
 } // namespace orvan::cli

@@ -15,12 +15,14 @@ namespace {
 
 constexpr orvan::cli::Command kCommands[] = {
     { "exif", orvan::cli::runExif,
-        "exif report FILE [--raw] [--lang de|en] | exif summary FILE... | exif thumbnail FILE OUT | exif texts FILE" },
+        "exif report FILE [--raw] [--lang de|en] | exif summary FILE... | exif thumbnail FILE OUT | exif "
+        "texts FILE" },
 };
 
 constexpr std::string_view kToolUsages[] = {
     "decode FILE OUT.ppm [--target WxH] [--smooth] [--gamma G]",
     "rotate FILE DEGREES",
+    "redeye FILE --rect LEFT,TOP,RIGHT,BOTTOM [--intensity 1..50]",
     "upload [--passive] --user U --password P FILE...",
 };
 
@@ -28,7 +30,8 @@ int printUsage()
 {
     std::fputs("usage: orvan-cli COMMAND ...\n", stderr);
     for (const orvan::cli::Command& command : kCommands)
-        std::fprintf(stderr, "  orvan-cli %.*s\n", static_cast<int>(command.usage.size()), command.usage.data());
+        std::fprintf(
+            stderr, "  orvan-cli %.*s\n", static_cast<int>(command.usage.size()), command.usage.data());
     for (std::string_view usage : kToolUsages)
         std::fprintf(stderr, "  orvan-cli %.*s\n", static_cast<int>(usage.size()), usage.data());
     return 2;

@@ -1,11 +1,9 @@
 #include "cli/cli_commands.h"
+#include "cli/command_messages.h"
 
-#include "exif/text_format.h"
 #include "picture/dib_conversion.h"
 #include "picture/picture.h"
-#include "resources/strings.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -13,8 +11,6 @@
 namespace orvan::cli {
 
 namespace {
-
-constexpr int kReadErrorId = 32885;
 
 struct DecodeOptions {
     std::string input;
@@ -24,12 +20,6 @@ struct DecodeOptions {
     bool smooth = false;
     int gamma = 100;
 };
-
-template <typename Number> bool parseNumber(std::string_view text, Number& value)
-{
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc {} && end == text.data() + text.size();
-}
 
 bool parseSize(std::string_view text, unsigned& width, unsigned& height)
 {
@@ -62,11 +52,6 @@ std::optional<DecodeOptions> parseDecode(const Arguments& args)
     options.input = files[0];
     options.output = files[1];
     return options;
-}
-
-void printReadError(const std::string& path)
-{
-    std::fprintf(stderr, "%s\n", exif::FillPattern(resources::text(kReadErrorId), { path }).c_str());
 }
 
 // Binary PPM of packed RGB rows.
@@ -102,10 +87,8 @@ int runDecode(const Arguments& args)
             static_cast<int>(options->targetWidth), static_cast<int>(options->targetHeight));
         picture.setReduceWhenDecoding(true);
     }
-    if (!picture.prepare(options->input)) {
-        printReadError(options->input);
-        return 1;
-    }
+    if (!picture.prepare(options->input))
+        return reportFailure(kReadErrorText, { options->input });
     const auto packed = picture::dibToPacked(*picture.pixels(), picture.width(), picture.height());
     if (!packed || !writePpm(options->output, *packed, picture.width(), picture.height())) {
         std::perror(options->output.c_str());
@@ -124,10 +107,8 @@ int runRotate(const Arguments& args)
     }
     picture::Picture picture;
     const auto output = picture.saveRotated(args[0], picture::losslessTurnFor(degrees));
-    if (!output) {
-        printReadError(args[0]);
-        return 1;
-    }
+    if (!output)
+        return reportFailure(kReadErrorText, { args[0] });
     std::printf("%s\n", output->c_str());
     return 0;
 }

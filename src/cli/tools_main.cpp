@@ -8,6 +8,7 @@ namespace {
 constexpr orvan::cli::Command kCommands[] = {
     { "decode", orvan::cli::runDecode, "decode FILE OUT.ppm [--target WxH] [--smooth] [--gamma G]" },
     { "rotate", orvan::cli::runRotate, "rotate FILE DEGREES" },
+    { "redeye", orvan::cli::runRedEye, "redeye FILE --rect LEFT,TOP,RIGHT,BOTTOM [--intensity 1..50]" },
     { "upload", orvan::cli::runUpload, "upload [--passive] --user U --password P FILE..." },
 };
 
@@ -18,6 +19,6 @@ int main(int argc, char* argv[])
     const int result = orvan::cli::runNamedCommand(kCommands, argc, argv);
     if (result >= 0)
         return result;
-    std::fputs("usage: orvan-cli decode|rotate|upload ...\n", stderr);
+    std::fputs("usage: orvan-cli decode|rotate|redeye|upload ...\n", stderr);
     return 2;
 }

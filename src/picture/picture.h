@@ -5,6 +5,7 @@
 #include "picture/jpeg_decoder.h"
 #include "picture/lossless_rotation.h"
 #include "picture/picture_exif.h"
+#include "picture/picture_rect.h"
 #include "picture/pixel_buffer.h"
 #include "picture/scale_ratio.h"
 #include "picture/stamp_cache.h"
@@ -20,17 +21,6 @@ namespace orvan::picture {
 
 // A colour as 0x00BBGGRR, the form the settings store.
 using ColorRef = std::uint32_t;
-
-// An area of the drawing target; right and bottom are exclusive.
-struct PictureRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-};
 
 // The one object through which a picture file is read, decoded, converted for display,
 // gamma-corrected, scaled, turned in memory, cached and drawn. Owners (picture view, heading

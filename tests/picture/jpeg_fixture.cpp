@@ -114,6 +114,20 @@ std::vector<std::uint8_t> makeJpeg(const FixtureShape& shape)
     return bytes;
 }
 
+FixtureShape redDiscShape(unsigned width, unsigned height, int centreX, int centreY, int radius)
+{
+    FixtureShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.subsample420 = false; // keeps the disc's edge sharp enough to find
+    shape.pixel = [=](unsigned x, unsigned y) {
+        const int dx = int(x) - centreX;
+        const int dy = int(y) - centreY;
+        return dx * dx + dy * dy <= radius * radius ? kEyeRed : kSkin;
+    };
+    return shape;
+}
+
 std::vector<std::uint8_t> exifPayload(bool little, unsigned pixelWidth, unsigned pixelHeight)
 {
     std::vector<std::uint8_t> out { 'E', 'x', 'i', 'f', 0, 0 };

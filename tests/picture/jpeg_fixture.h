@@ -34,6 +34,11 @@ struct FixtureShape {
 
 std::vector<std::uint8_t> makeJpeg(const FixtureShape& shape);
 
+// A skin-coloured picture with a red disc in it: what a red eye is to the red-eye removal.
+constexpr Rgb kSkin { 205, 165, 140 };
+constexpr Rgb kEyeRed { 215, 35, 45 };
+FixtureShape redDiscShape(unsigned width, unsigned height, int centreX, int centreY, int radius);
+
 // An APP1 payload "Exif\0\0" + TIFF whose EXIF sub-directory states the pixel size as SHORTs.
 std::vector<std::uint8_t> exifPayload(bool littleEndian, unsigned pixelWidth, unsigned pixelHeight);
 
