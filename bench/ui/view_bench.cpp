@@ -6,8 +6,8 @@
 // picture the time a viewer looks at the current one (not timed).
 #include "app/main_frame.h"
 #include "picture/jpeg_encoder.h"
-#include "ui/c_photo_view.h"
-#include "ui/picture_display_panel.h"
+#include "ui/view/c_photo_view.h"
+#include "ui/view/picture_display_panel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

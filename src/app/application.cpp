@@ -8,7 +8,7 @@
 #include "app/user_messages.h"
 #include "resources/artwork.h"
 #include "resources/strings.h"
-#include "ui/tree_pane.h"
+#include "ui/common/tree_pane.h"
 
 #include <QCoreApplication>
 #include <QDir>

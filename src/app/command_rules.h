@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/frame_state.h"
+#include "ui/common/frame_state.h"
 #include "upload/transfer_commands.h"
 
 namespace orvan::app {

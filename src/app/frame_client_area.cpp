@@ -1,6 +1,6 @@
 #include "app/frame_client_area.h"
 
-#include "ui/frame_services.h"
+#include "ui/common/frame_services.h"
 #include "ui/view_factory.h"
 
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 #include "app/frame_keys.h"
 
-#include "ui/frame_services.h"
-#include "ui/picture_pane.h"
-#include "ui/strip_pane.h"
+#include "ui/common/frame_services.h"
+#include "ui/common/picture_pane.h"
+#include "ui/common/strip_pane.h"
 #include "ui/view_factory.h"
 
 namespace orvan::app {

@@ -1,9 +1,9 @@
 #include "app/frame_panels.h"
 
 #include "app/command_ids.h"
-#include "ui/frame_services.h"
-#include "ui/picture_pane.h"
-#include "ui/tree_pane.h"
+#include "ui/common/frame_services.h"
+#include "ui/common/picture_pane.h"
+#include "ui/common/tree_pane.h"
 #include "ui/view_factory.h"
 
 namespace orvan::app {

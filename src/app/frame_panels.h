@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/frame_state.h"
+#include "ui/common/frame_state.h"
 
 namespace orvan::ui {
 class FrameServices;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings_access.h"
+#include "ui/common/settings_access.h"
 
 namespace orvan::app {
 

@@ -1,7 +1,7 @@
 #include "app/frame_slide_show.h"
 
 #include "app/frame_tool_bar.h"
-#include "ui/frame_services.h"
+#include "ui/common/frame_services.h"
 
 namespace orvan::app {
 

@@ -4,7 +4,7 @@
 #include "app/command_table.h"
 #include "app/frame_commands.h"
 #include "app/toolbar_icon.h"
-#include "ui/frame_services.h"
+#include "ui/common/frame_services.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -3,9 +3,9 @@
 #include "app/command_ids.h"
 #include "app/frame_transfer_list.h"
 #include "app/user_messages.h"
-#include "ui/frame_services.h"
+#include "ui/common/frame_services.h"
+#include "ui/common/wait_cursor.h"
 #include "ui/view_factory.h"
-#include "ui/wait_cursor.h"
 
 #include <QWidget>
 

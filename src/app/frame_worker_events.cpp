@@ -1,6 +1,6 @@
 #include "app/frame_worker_events.h"
 
-#include "ui/picture_pane.h"
+#include "ui/common/picture_pane.h"
 #include "ui/view_factory.h"
 #include "upload/worker_event.h"
 

@@ -10,10 +10,10 @@
 #include "app/user_messages.h"
 #include "app/window_placement.h"
 #include "operations/folder_scan.h"
-#include "ui/picture_pane.h"
-#include "ui/strip_pane.h"
-#include "ui/tree_pane.h"
-#include "ui/wait_cursor.h"
+#include "ui/common/picture_pane.h"
+#include "ui/common/strip_pane.h"
+#include "ui/common/tree_pane.h"
+#include "ui/common/wait_cursor.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

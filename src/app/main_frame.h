@@ -10,7 +10,7 @@
 #include "app/frame_transfer_list.h"
 #include "app/frame_worker_events.h"
 #include "app/full_screen_window.h"
-#include "ui/frame_services.h"
+#include "ui/common/frame_services.h"
 #include "ui/view_factory.h"
 
 #include <QMainWindow>

@@ -1,12 +1,13 @@
 #include "ui/view_factory.h"
 
-#include "ui/box_dialogs.h"
-#include "ui/c_photo_view.h"
-#include "ui/c_pre_view.h"
-#include "ui/frame_state.h"
-#include "ui/picture_file_commands.h"
-#include "ui/rename_panel_host.h"
-#include "ui/selection_view.h"
+#include "ui/common/box_dialogs.h"
+#include "ui/common/frame_state.h"
+#include "ui/common/picture_file_commands.h"
+#include "ui/panels/rename/rename_panel_host.h"
+#include "ui/panels/start/start_panel.h"
+#include "ui/strip/c_pre_view.h"
+#include "ui/tree/selection_view.h"
+#include "ui/view/c_photo_view.h"
 
 namespace orvan::ui {
 
@@ -23,6 +24,7 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
     picture->setStrip(strip);
     picture->setFolderDropTarget(tree);
     picture->setFileCommands(&tree->fileCommands());
+    picture->replacePanel(kModeStart, std::make_unique<StartPanel>(*picture, frame));
     picture->replacePanel(
         kModeRename, std::make_unique<RenamePanelHost>(*picture, frame, tree->fileCommands()));
     tree->fileCommands().setForgetPicture([picture](const QString& path) { picture->forgetPicture(path); });

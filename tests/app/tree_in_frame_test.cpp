@@ -1,8 +1,8 @@
 #include "app/command_ids.h"
 #include "app/main_frame.h"
 #include "app/registry_key.h"
-#include "ui/rename_panel.h"
-#include "ui/selection_view.h"
+#include "ui/panels/rename/rename_panel.h"
+#include "ui/tree/selection_view.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,134 @@
+#include "ui/view/picture_panel.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orvan::ui {
+
+PicturePanel::PicturePanel(CPhotoView& view, FrameServices& frame)
+    : view_(view)
+    , frame_(frame)
+{
+}
+
+PicturePanel::~PicturePanel() = default;
+
+void PicturePanel::showNext()
+{
+}
+
+void PicturePanel::showPrevious()
+{
+}
+
+void PicturePanel::show(const QString&)
+{
+}
+
+void PicturePanel::activate()
+{
+}
+
+void PicturePanel::deactivate()
+{
+}
+
+void PicturePanel::addControl(QWidget* control)
+{
+    if (static_cast<int>(controls_.size()) < kMaxControls)
+        controls_.push_back(control);
+}
+
+void PicturePanel::clearControls()
+{
+    controls_.clear();
+    focused_ = 0;
+}
+
+void PicturePanel::focusNext(bool backwards)
+{
+    if (controls_.empty())
+        return;
+    const int count = static_cast<int>(controls_.size());
+    focused_ = ((backwards ? focused_ - 1 : focused_ + 1) % count + count) % count;
+    controls_[static_cast<std::size_t>(focused_)]->setFocus(Qt::TabFocusReason);
+}
+
+void PicturePanel::pressFocused()
+{
+    if (focused_ < 0 || focused_ >= static_cast<int>(controls_.size()))
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(controls_[static_cast<std::size_t>(focused_)]))
+        button->click();
+}
+
+void PicturePanel::setFocused(QWidget* control)
+{
+    const auto found = std::find(controls_.begin(), controls_.end(), control);
+    if (found != controls_.end())
+        focused_ = static_cast<int>(found - controls_.begin());
+}
+
+void PicturePanel::saveTransformed()
+{
+}
+
+void PicturePanel::rotateRight()
+{
+}
+
+void PicturePanel::rotateLeft()
+{
+}
+
+bool PicturePanel::setCursor(QWidget*, int, int)
+{
+    return false;
+}
+
+void PicturePanel::leftButtonDown(QWidget*, Qt::KeyboardModifiers, int, int)
+{
+}
+
+bool PicturePanel::keyDown(int, Qt::KeyboardModifiers)
+{
+    return false;
+}
+
+void PicturePanel::reserved()
+{
+}
+
+void PicturePanel::mouseMove(QWidget*, Qt::KeyboardModifiers, int, int)
+{
+}
+
+void PicturePanel::leftButtonUp(QWidget*, Qt::KeyboardModifiers, int, int)
+{
+}
+
+void PicturePanel::leftDoubleClick(Qt::KeyboardModifiers, int, int)
+{
+}
+
+void PicturePanel::rightButtonDown(Qt::KeyboardModifiers, int, int)
+{
+}
+
+bool PicturePanel::eraseBackground(QPainter&, const QRect&)
+{
+    return false;
+}
+
+void PicturePanel::apply()
+{
+}
+
+bool PicturePanel::command(int)
+{
+    return false;
+}
+
+} // namespace orvan::ui
