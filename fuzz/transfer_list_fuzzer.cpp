@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    const auto decoded = orvan::upload::decodeTransferList(bytes);
-    const auto again = orvan::upload::decodeTransferList(orvan::upload::encodeTransferList(decoded.paths));
+    const auto decoded = orvan::upload::decodeTransferList(bytes, 100);
+    const auto again
+        = orvan::upload::decodeTransferList(orvan::upload::encodeTransferList(decoded.paths), 100);
     if (!again.complete || again.paths != decoded.paths)
         std::abort();
 

@@ -11,8 +11,11 @@ namespace {
 // The one account through which every user's pictures reach the service.
 constexpr const char* kFtpUser = "upload";
 constexpr const char* kFtpPassword = "/qzvtmk47";
-// An answer of the web server is a few short lines; more than this is not one.
+// An answer of the web server is a few short lines, an album folder a few hundred names; more
+// than this is neither.
 constexpr size_t kLargestAnswer = 1 << 20;
+// A moved service is followed this far; a longer chain is a loop.
+constexpr long kMostRedirects = 5;
 
 struct FileClose {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -21,6 +24,11 @@ struct FileClose {
 struct ListFree {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+
+size_t discard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
 
 size_t collect(char* data, size_t size, size_t count, void* target)
 {
@@ -169,6 +177,9 @@ std::vector<std::string> CurlConnection::request(const std::string& pathAndQuery
     curl_easy_setopt(h, CURLOPT_URL, address.c_str());
     curl_easy_setopt(h, CURLOPT_USERAGENT, userAgent_.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
     std::string errorText;
@@ -181,7 +192,9 @@ std::vector<std::string> CurlConnection::request(const std::string& pathAndQuery
         fail(pageAddress(""), errorText);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    return status >= 200 && status < 300 ? lines(body) : std::vector<std::string>();
+    if (status < 200 || status > 299)
+        fail(pageAddress(""), "HTTP-Status " + std::to_string(status));
+    return lines(body);
 }
 
 std::string CurlConnection::pageAddress(const std::string& path) const
@@ -254,6 +267,30 @@ bool CurlConnection::changeDirectory(const std::string& name)
         return false;
     folder_ = name;
     return true;
+}
+
+std::vector<std::string> CurlConnection::listDirectory()
+{
+    if (!ftp_)
+        fail("FTP", curl_easy_strerror(CURLE_FAILED_INIT));
+    CURL* h = ftp_.get();
+    const std::string folder = ftpAddress(escaped(folder_) + "/");
+    std::string body;
+    curl_easy_setopt(h, CURLOPT_URL, folder.c_str());
+    curl_easy_setopt(h, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(h, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
+    std::string errorText;
+    const int code = perform(h, errorText);
+    curl_easy_setopt(h, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &discard);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return {};
+    if (code != CURLE_OK)
+        fail(folder, errorText);
+    return lines(body);
 }
 
 bool CurlConnection::putFile(const std::string& localPath, const std::string& remoteName)

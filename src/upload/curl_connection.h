@@ -11,9 +11,10 @@ typedef void CURLM;
 
 namespace orvan::upload {
 
-// The service connection over libcurl: plain HTTP GETs to the web server, and one FTP login with
-// the fixed upload account that the album folder's MKD, CWD and the binary STORs reuse. A raised
-// stop flag cuts a running transfer short, so stopping never waits for a large picture.
+// The service connection over libcurl: plain HTTP GETs to the web server (following a few
+// redirects), and one FTP login with the fixed upload account that the album folder's MKD, CWD,
+// NLST and the binary STORs reuse. A raised stop flag cuts a running transfer short, so stopping
+// never waits for a large picture.
 class CurlConnection : public ServiceConnection {
 public:
     struct Timeouts {
@@ -32,6 +33,7 @@ public:
     void connectFtp(bool passive) override;
     bool makeDirectory(const std::string& name) override;
     bool changeDirectory(const std::string& name) override;
+    std::vector<std::string> listDirectory() override;
     bool putFile(const std::string& localPath, const std::string& remoteName) override;
     void closeFtp() override;
     void close() override;

@@ -28,6 +28,8 @@ public:
     virtual void connectFtp(bool passive) = 0;
     virtual bool makeDirectory(const std::string& name) = 0;
     virtual bool changeDirectory(const std::string& name) = 0;
+    // The names of the files in the folder changed into last.
+    virtual std::vector<std::string> listDirectory() = 0;
     virtual bool putFile(const std::string& localPath, const std::string& remoteName) = 0;
     virtual void closeFtp() = 0;
     virtual void close() = 0;

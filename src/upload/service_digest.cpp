@@ -1,5 +1,7 @@
 #include "upload/service_digest.h"
 
+#include "upload/utf8_text.h"
+
 #include <openssl/evp.h>
 
 #include <array>
@@ -18,6 +20,9 @@ struct DigestContextFree {
 
 std::string ServiceDigest(std::string_view text)
 {
+    const std::optional<std::string> codePage = utf8ToWindows1252(text);
+    if (codePage)
+        text = *codePage;
     std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
     unsigned int size = 0;

@@ -12,8 +12,9 @@ namespace orvan::upload {
 
 namespace {
 
-// The list holds at most a hundred paths; anything far beyond this is not a list file.
-constexpr size_t kLargestListFile = 64u << 20;
+// A hundred of the longest paths the system opens, each with its longest length form; a larger
+// file is damaged and only its beginning can hold the list.
+constexpr size_t kLargestListFile = TransferList::kLimit * (7 + 4096) + 6;
 constexpr int kLimitMessage = 33021;
 
 // Keeps the first of equal paths and drops empty ones, so the entries stay a list without repeats.
@@ -36,7 +37,7 @@ bool TransferList::Load(const std::string& path)
     std::string bytes;
     bool complete = readFilePrefix(path, kLargestListFile, bytes);
     if (complete) {
-        DecodedTransferList decoded = decodeTransferList(bytes);
+        DecodedTransferList decoded = decodeTransferList(bytes, kLimit);
         complete = decoded.complete;
         entries_ = withoutRepeats(std::move(decoded.paths));
     }

@@ -1,5 +1,6 @@
 #include "upload/transfer_list_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -78,6 +79,8 @@ public:
         return number(4);
     }
 
+    size_t left() const { return bytes_.size() - pos_; }
+
     std::optional<uint32_t> length()
     {
         const auto small = number(1);
@@ -92,8 +95,6 @@ public:
     }
 
 private:
-    size_t left() const { return bytes_.size() - pos_; }
-
     std::string_view bytes_;
     size_t pos_ = 0;
 };
@@ -111,14 +112,17 @@ std::string encodeTransferList(const std::vector<std::string>& paths)
     return out;
 }
 
-DecodedTransferList decodeTransferList(std::string_view bytes)
+DecodedTransferList decodeTransferList(std::string_view bytes, size_t mostPaths)
 {
     DecodedTransferList result;
     Reader reader(bytes);
     const auto count = reader.count();
     if (!count)
         return result;
-    for (uint32_t i = 0; i < *count; ++i) {
+    // Every path takes at least its one length byte.
+    const bool believable = *count <= mostPaths && *count <= reader.left();
+    const size_t readable = std::min<size_t>(*count, mostPaths);
+    for (size_t i = 0; i < readable; ++i) {
         const auto length = reader.length();
         if (!length)
             return result;
@@ -127,7 +131,7 @@ DecodedTransferList decodeTransferList(std::string_view bytes)
             return result;
         result.paths.push_back(std::move(*path));
     }
-    result.complete = true;
+    result.complete = believable;
     return result;
 }
 

@@ -16,8 +16,9 @@ struct DecodedTransferList {
     bool complete = false; // false when the bytes ended early or held a length that cannot be
 };
 
-// Reads as many whole paths as the bytes hold. Every length is checked against the bytes that are
-// left, so a damaged file never makes it allocate more than the file's own size.
-DecodedTransferList decodeTransferList(std::string_view bytes);
+// Reads as many whole paths as the bytes hold, `mostPaths` at most. Every length is checked against
+// the bytes that are left, and a count that they cannot hold or that passes `mostPaths` marks the
+// list incomplete, so a damaged file never costs more than the paths a list can have.
+DecodedTransferList decodeTransferList(std::string_view bytes, size_t mostPaths);
 
 } // namespace orvan::upload

@@ -6,9 +6,13 @@
 #include "upload/service_digest.h"
 #include "upload/upload_event_sink.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <limits>
+#include <optional>
+#include <string_view>
 
 namespace orvan::upload {
 
@@ -53,11 +57,26 @@ std::string fileName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string numberedName(int attempt, const std::string& name)
+std::string numberedName(int number, const std::string& name)
 {
     char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "%04d_", attempt);
+    std::snprintf(prefix, sizeof prefix, "%04d_", number);
     return prefix + name;
+}
+
+// The number of a stored name "NNNN_…" (four digits or more, then "_"), or nothing.
+std::optional<int> storedNumber(const std::string& listed)
+{
+    const size_t slash = listed.find_last_of('/');
+    const std::string_view name = std::string_view(listed).substr(slash == std::string::npos ? 0 : slash + 1);
+    const size_t digits = name.find_first_not_of("0123456789");
+    if (digits < 4 || digits == std::string_view::npos || name[digits] != '_')
+        return std::nullopt;
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + digits, number);
+    if (error != std::errc() || number == std::numeric_limits<int>::max())
+        return std::nullopt;
+    return number;
 }
 
 // The folder goes into the query as the server gave it; every character but letters, digits and
@@ -142,7 +161,8 @@ UploadWorker::Step UploadWorker::signIn()
 {
     std::string status = kSuccess;
     std::string page;
-    if (job_.albumFolder.empty()) {
+    resumed_ = !job_.albumFolder.empty();
+    if (!resumed_) {
         const auto answer = connection_.request("/int/ul.php3?u=" + ServiceDigest(job_.userName)
             + "&p=" + ServiceDigest(job_.password) + "&v=0110");
         status = line(answer, 0);
@@ -187,7 +207,21 @@ UploadWorker::Step UploadWorker::enterAlbum()
     }
     if (endsForStop())
         return Step::Abandon;
+    if (resumed_)
+        firstNumber_ = nextFreeNumber();
+    if (endsForStop())
+        return Step::Abandon;
     return Step::Go;
+}
+
+int UploadWorker::nextFreeNumber()
+{
+    int next = 0;
+    for (const std::string& name : connection_.listDirectory()) {
+        if (const std::optional<int> number = storedNumber(name))
+            next = std::max(next, *number + 1);
+    }
+    return next;
 }
 
 UploadWorker::Step UploadWorker::sendPictures()
@@ -200,7 +234,7 @@ UploadWorker::Step UploadWorker::sendPictures()
         const std::string path = job_.pending[index];
         const std::string name = fileName(path);
         const std::string counter = "(" + std::to_string(attempt + 1) + "/" + std::to_string(total) + ")";
-        const std::string remote = numberedName(attempt++, name);
+        const std::string remote = numberedName(firstNumber_ + attempt++, name);
         log(kSending, { name });
         const bool put = connection_.putFile(path, remote);
         if (endsForStop())

@@ -13,8 +13,9 @@ class ServiceConnection;
 class UploadEventSink;
 
 // One upload session, run on the worker thread: signs in over HTTP (unless an album is being
-// resumed), changes into the album folder over FTP, puts and confirms each picture, closes the
-// album and reports every step to the sink. It works on its own copy of the job and returns what
+// resumed), changes into the album folder over FTP, puts and confirms each picture under a
+// numbered name (a resumed album goes on after the numbers already there), closes the album and
+// reports every step to the sink. It works on its own copy of the job and returns what
 // is left; the window takes that over on its own thread.
 class UploadWorker {
 public:
@@ -44,12 +45,17 @@ private:
     TransferOutcome abandon();
     TransferOutcome cleanup();
     std::string confirmationAddress() const;
+    // The first free number of a resumed album: one past the highest "NNNN_" prefix of the
+    // pictures already in its folder on the server, so none of them is overwritten.
+    int nextFreeNumber();
 
     UploadJob job_;
     ServiceConnection& connection_;
     UploadEventSink& sink_;
     const std::atomic<bool>& stop_;
     TransferOutcome outcome_;
+    bool resumed_ = false;
+    int firstNumber_ = 0;
 };
 
 } // namespace orvan::upload

@@ -1,6 +1,7 @@
 #include "upload/utf8_text.h"
 
 #include <cstdint>
+#include <iterator>
 #include <locale>
 #include <optional>
 
@@ -68,6 +69,23 @@ void encode(char32_t code, std::string& out)
     }
 }
 
+// The characters of the codes 0x80 to 0x9F, where Windows-1252 differs from Latin-1; 0 where the
+// code page leaves the code unused.
+constexpr char32_t kWindows1252High[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+
+std::optional<char> windows1252Code(char32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<char>(code);
+    for (size_t i = 0; i < std::size(kWindows1252High); ++i) {
+        if (kWindows1252High[i] != 0 && kWindows1252High[i] == code)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
 char32_t lower(char32_t code)
 {
     if (const auto* facet = unicodeCase())
@@ -104,6 +122,22 @@ std::optional<std::string> utf8ToBytes(std::string_view text)
         if (!decoded || decoded->code > 0xFF)
             return std::nullopt;
         bytes += static_cast<char>(decoded->code);
+        at += decoded->size;
+    }
+    return bytes;
+}
+
+std::optional<std::string> utf8ToWindows1252(std::string_view text)
+{
+    std::string bytes;
+    for (size_t at = 0; at < text.size();) {
+        const auto decoded = decode(text, at);
+        if (!decoded)
+            return std::nullopt;
+        const auto code = windows1252Code(decoded->code);
+        if (!code)
+            return std::nullopt;
+        bytes += *code;
         at += decoded->size;
     }
     return bytes;

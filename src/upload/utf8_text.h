@@ -20,4 +20,8 @@ bool isValidUtf8(std::string_view text);
 std::string bytesToUtf8(std::string_view bytes);
 std::optional<std::string> utf8ToBytes(std::string_view text);
 
+// The text in the Windows-1252 code page, or nothing when a character has no code there or the
+// text is not valid UTF-8.
+std::optional<std::string> utf8ToWindows1252(std::string_view text);
+
 } // namespace orvan::upload

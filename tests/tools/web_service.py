@@ -4,7 +4,9 @@
 Answers the sign-in, the resume page, the picture confirmation and the album end on 127.0.0.1,
 appends every request path to a record file (one line each), and prints "PORT <n>" once it
 listens. Accounts are given as user:password; the server compares the digests the client sends
-with its own digests of the lower-case texts.
+with its own digests of the lower-case texts. --moved-to PREFIX sends every request outside PREFIX
+there with a redirect (a service that has moved), --redirect-loop redirects every request to
+itself, and --status N answers every request with that HTTP status.
 """
 
 import argparse
@@ -14,8 +16,16 @@ import sys
 import urllib.parse
 
 
+def service_bytes(text):
+    # The service's clients send Windows-1252 bytes where the code page holds the whole text.
+    try:
+        return text.encode("cp1252")
+    except UnicodeEncodeError:
+        return text.encode("utf-8")
+
+
 def service_digest(text):
-    digest = bytearray(hashlib.md5(text.encode("utf-8")).digest())
+    digest = bytearray(hashlib.md5(service_bytes(text)).digest())
     digest[0], digest[5] = digest[5], digest[0]
     digest[2], digest[10] = digest[10], digest[2]
     return digest.hex()
@@ -37,10 +47,28 @@ def make_handler(options, accounts):
         def page(self, name):
             return "http://%s:%d/%s" % (self.server.server_address[0], self.server.server_address[1], name)
 
+        def redirect(self, location):
+            self.send_response(302)
+            self.send_header("Location", location)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+
         def do_GET(self):
             with open(options.record, "a", encoding="utf-8") as record:
                 record.write(self.path + "\t" + self.headers.get("User-Agent", "") + "\n")
-            address = urllib.parse.urlsplit(self.path)
+            if options.status:
+                self.send_error(options.status)
+                return
+            if options.redirect_loop:
+                self.redirect(self.path)
+                return
+            path = self.path
+            if options.moved_to:
+                if not path.startswith(options.moved_to + "/"):
+                    self.redirect(options.moved_to + path)
+                    return
+                path = path[len(options.moved_to):]
+            address = urllib.parse.urlsplit(path)
             query = urllib.parse.parse_qs(address.query)
             user = query.get("u", [""])[0]
             if address.path == "/int/ul.php3":
@@ -69,6 +97,9 @@ def main():
     parser.add_argument("--account", action="append", default=[], help="user:password")
     parser.add_argument("--album", default="album_0001")
     parser.add_argument("--end-status", default="1")
+    parser.add_argument("--moved-to", default="")
+    parser.add_argument("--redirect-loop", action="store_true")
+    parser.add_argument("--status", type=int, default=0)
     options = parser.parse_args()
     accounts = {}
     for account in options.account:

@@ -18,6 +18,7 @@ public:
     std::map<std::string, std::vector<std::string>> answers;
     std::map<std::string, bool> putResults; // by remote name; missing means success
     bool changeDirectoryResult = true;
+    std::vector<std::string> listing; // the album folder's names on the server
     // Runs before each recorded call; may throw ServiceError or raise the stop flag.
     std::function<void(const std::string& call)> before;
     std::vector<std::string> calls;
@@ -43,6 +44,11 @@ public:
     {
         record("CWD " + name);
         return changeDirectoryResult;
+    }
+    std::vector<std::string> listDirectory() override
+    {
+        record("NLST");
+        return listing;
     }
     bool putFile(const std::string& localPath, const std::string& remoteName) override
     {

@@ -47,10 +47,13 @@ protected:
         }
     }
 
-    void startServers(const std::vector<std::string>& ftpOptions = {})
+    void startServers(
+        const std::vector<std::string>& ftpOptions = {}, const std::vector<std::string>& webOptions = {})
     {
-        web_ = std::make_unique<StandInProcess>("web_service.py",
-            std::vector<std::string> { "--record", record(), "--account", "Anna:Geheim", "--album", kAlbum });
+        std::vector<std::string> webArguments { "--record", record(), "--account", "Anna:Geheim", "--account",
+            "M\xc3\xbcller:Geheim", "--album", kAlbum };
+        webArguments.insert(webArguments.end(), webOptions.begin(), webOptions.end());
+        web_ = std::make_unique<StandInProcess>("web_service.py", webArguments);
         std::vector<std::string> ftpArguments { "--root", (folder_ / "root").string() };
         ftpArguments.insert(ftpArguments.end(), ftpOptions.begin(), ftpOptions.end());
         ftp_ = std::make_unique<StandInProcess>("ftp_service.py", ftpArguments);
@@ -201,6 +204,72 @@ TEST_F(ServiceSessionTest, FtpServerDyingMidTransferLeavesTheUnsentPictures)
     EXPECT_EQ(list.entries(), outcome.unsent);
     EXPECT_FALSE(list.IsMember(pictures_[0]));
     EXPECT_EQ(list.albumFolder(), kAlbum);
+}
+
+TEST_F(ServiceSessionTest, ResumedAlbumGoesOnAfterThePicturesAlreadyThere)
+{
+    startServers();
+    ASSERT_TRUE(run(job("anna", "geheim"), hosts()).unsent.empty());
+    const std::string first = readFile(album() / "0000_IMG_0001.JPG");
+
+    // Another folder's picture of the same name, sent into the same album later.
+    fs::create_directories(folder_ / "andere");
+    const std::string other = (folder_ / "andere" / "IMG_0001.JPG").string();
+    std::ofstream(other, std::ios::binary) << "ein anderes Bild";
+    UploadJob resumed = job("anna", "geheim");
+    resumed.albumFolder = kAlbum;
+    resumed.pending = { other };
+    sink_ = std::make_shared<RecordingSink>();
+    EXPECT_TRUE(run(resumed, hosts()).unsent.empty());
+
+    EXPECT_EQ(readFile(album() / "0000_IMG_0001.JPG"), first);
+    EXPECT_EQ(readFile(album() / "0003_IMG_0001.JPG"), "ein anderes Bild");
+}
+
+TEST_F(ServiceSessionTest, MovedServiceIsFollowedAndAnUmlautAccountSignsIn)
+{
+    startServers({}, { "--moved-to", "/neu" });
+    const TransferOutcome outcome = run(job("M\xc3\xbcller", "Geheim"), hosts());
+
+    EXPECT_TRUE(outcome.unsent.empty());
+    EXPECT_TRUE(logged("Übertragung wurde beendet."));
+    EXPECT_EQ(readFile(album() / "0001_b.jpg"), readFile(pictures_[1]));
+    const std::vector<std::string> lines = requests();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("/int/ul.php3?", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("/neu/int/ul.php3?", 0), 0u);
+}
+
+TEST_F(ServiceSessionTest, UnusableAnswerIsLoggedAsAnInterfaceError)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> webOptions;
+        std::string errorText; // a part of the line after the error message
+        size_t mostRequests;
+    };
+    const Case cases[] = {
+        { "server error", { "--status", "503" }, "HTTP-Status 503", 1 },
+        { "page not found", { "--status", "404" }, "HTTP-Status 404", 1 },
+        { "redirect loop", { "--redirect-loop" }, "redirect", 6 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startServers({}, c.webOptions);
+        sink_ = std::make_shared<RecordingSink>();
+        const TransferOutcome outcome = run(job("anna", "geheim"), hosts());
+
+        EXPECT_EQ(outcome.unsent, pictures_);
+        const auto& events = sink_->events;
+        const auto failed = std::find(events.begin(), events.end(), "Ein Fehler ist aufgetreten.");
+        ASSERT_NE(failed, events.end());
+        ASSERT_NE(failed + 1, events.end());
+        EXPECT_NE(failed[1].find(c.errorText), std::string::npos) << failed[1];
+        EXPECT_EQ(failed[1].find('?'), std::string::npos) << "no query with the digests in the log";
+        EXPECT_FALSE(logged("** Sie konnten nicht bei Orvan angemeldet werden **"));
+        EXPECT_LE(requests().size(), c.mostRequests);
+        fs::remove(record());
+    }
 }
 
 TEST_F(ServiceSessionTest, StopCutsARunningTransferShort)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ using orvan::upload::decodeTransferList;
 using orvan::upload::encodeTransferList;
 
 namespace {
+
+// The layout itself sets no limit to the count; the list's own limit is tested separately.
+constexpr size_t kAnyCount = SIZE_MAX;
 
 std::string bytes(std::initializer_list<int> values)
 {
@@ -39,7 +43,7 @@ TEST(TransferListFile, LengthFormsAtTheirBoundaries)
         const std::string encoded = encodeTransferList(paths);
         EXPECT_EQ(encoded.substr(0, c.head.size()), c.head);
         EXPECT_EQ(encoded.size(), c.head.size() + c.length);
-        const auto decoded = decodeTransferList(encoded);
+        const auto decoded = decodeTransferList(encoded, kAnyCount);
         EXPECT_TRUE(decoded.complete);
         EXPECT_EQ(decoded.paths, paths);
     }
@@ -55,7 +59,7 @@ TEST(TransferListFile, CountFormsAtTheirBoundaries)
             ? bytes({ int(count & 0xFF), int(count >> 8) })
             : bytes({ 0xFF, 0xFF, int(count & 0xFF), int((count >> 8) & 0xFF), int(count >> 16), 0 });
         EXPECT_EQ(encoded.substr(0, head.size()), head);
-        const auto decoded = decodeTransferList(encoded);
+        const auto decoded = decodeTransferList(encoded, kAnyCount);
         EXPECT_TRUE(decoded.complete);
         EXPECT_EQ(decoded.paths.size(), count);
     }
@@ -67,7 +71,7 @@ TEST(TransferListFile, EveryTruncationKeepsTheWholePathsBeforeIt)
     const std::string encoded = encodeTransferList(paths);
     for (size_t cut = 0; cut < encoded.size(); ++cut) {
         SCOPED_TRACE(cut);
-        const auto decoded = decodeTransferList(std::string_view(encoded).substr(0, cut));
+        const auto decoded = decodeTransferList(std::string_view(encoded).substr(0, cut), kAnyCount);
         EXPECT_FALSE(decoded.complete);
         ASSERT_LE(decoded.paths.size(), paths.size());
         for (size_t i = 0; i < decoded.paths.size(); ++i)
@@ -91,16 +95,41 @@ TEST(TransferListFile, GarbageNeverClaimsMoreThanTheBytesHold)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto decoded = decodeTransferList(c.data);
+        const auto decoded = decodeTransferList(c.data, kAnyCount);
         EXPECT_FALSE(decoded.complete);
         EXPECT_EQ(decoded.paths.size(), c.paths);
+    }
+}
+
+TEST(TransferListFile, ReadingStopsAtTheLimitAndKeepsWhatWasRead)
+{
+    const std::vector<std::string> many(150, "/a.jpg");
+    std::string zeros = bytes({ 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F });
+    zeros.resize(zeros.size() + 100000, '\0');
+    struct Case {
+        const char* name;
+        std::string data;
+        size_t paths;
+        bool complete;
+    };
+    const Case cases[] = {
+        { "full list", encodeTransferList(std::vector<std::string>(100, "/a.jpg")), 100, true },
+        { "more paths than a list holds", encodeTransferList(many), 100, false },
+        { "huge count over zeros", zeros, 100, false },
+        { "count the bytes cannot hold", bytes({ 5, 0, 1, 'a', 1, 'b' }), 2, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = decodeTransferList(c.data, 100);
+        EXPECT_EQ(decoded.paths.size(), c.paths);
+        EXPECT_EQ(decoded.complete, c.complete);
     }
 }
 
 TEST(TransferListFile, BytesOfPathsArePassedThroughUnchanged)
 {
     const std::vector<std::string> paths { "/fotos/Bäume.JPG", std::string("/x\xe4\xff.jpg") };
-    EXPECT_EQ(decodeTransferList(encodeTransferList(paths)).paths, paths);
+    EXPECT_EQ(decodeTransferList(encodeTransferList(paths), kAnyCount).paths, paths);
 }
 
 } // namespace

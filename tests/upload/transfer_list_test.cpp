@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -87,6 +89,30 @@ TEST_F(TransferListFileTest, DamagedOrMissingFilesGiveWhatCouldBeRead)
     TransferList missing;
     EXPECT_FALSE(missing.Load(path("nothing-here.db")));
     EXPECT_TRUE(missing.empty());
+}
+
+long peakResidentKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(TransferListFileTest, DamagedFileOfZerosAfterAHugeCountStaysCheap)
+{
+    {
+        std::ofstream file(path("Orvan.db"), std::ios::binary);
+        file << std::string("\xFF\xFF\xFF\xFF\xFF\x7F", 6) << "\x06/a.jpg";
+        const std::string zeros(1 << 20, '\0');
+        for (int i = 0; i < 64; ++i)
+            file << zeros;
+    }
+    const long before = peakResidentKilobytes();
+    TransferList list;
+    EXPECT_FALSE(list.Load(path("Orvan.db")));
+    EXPECT_EQ(list.entries(), std::vector<std::string> { "/a.jpg" });
+    // Reading it as it claims would hold tens of millions of paths.
+    EXPECT_LT(peakResidentKilobytes() - before, 16 * 1024);
 }
 
 TEST_F(TransferListFileTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporary)

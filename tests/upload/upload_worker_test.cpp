@@ -198,6 +198,38 @@ TEST_F(UploadWorkerTest, ResumedAlbumSkipsSignIn)
     EXPECT_EQ(connection.requests().front(), kConfirm);
 }
 
+TEST_F(UploadWorkerTest, ResumedAlbumNumbersOnFromTheHighestStoredPicture)
+{
+    struct Case {
+        const char* name;
+        std::string album; // empty: a new album, which is never listed
+        std::vector<std::string> listing;
+        std::string firstRemote;
+    };
+    const Case cases[] = {
+        { "new album", "", { "0004_x.jpg" }, "0000_a.jpg" },
+        { "empty album", "alb42", {}, "0000_a.jpg" },
+        { "highest, not last", "alb42", { "0000_a.jpg", "0007_c.jpg", "0002_b.jpg" }, "0008_a.jpg" },
+        { "other names ignored", "alb42", { "12_x.jpg", "abcd_y.jpg", "0003x.jpg", "info.txt", "0001_z.jpg" },
+            "0002_a.jpg" },
+        { "listed with the folder", "alb42", { "alb42/0041_a.jpg" }, "0042_a.jpg" },
+        { "past four digits", "alb42", { "12345_a.jpg" }, "12346_a.jpg" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection = ScriptedConnection();
+        connection.answers["/int/ul.php3"] = { "1", "alb42", "http://web/start", "640", "480" };
+        connection.answers["/int/ul2.php3"] = { "1", "ok" };
+        connection.listing = c.listing;
+        job.albumFolder = c.album;
+        sink = RecordingSink();
+        run();
+        EXPECT_EQ(called("NLST"), !c.album.empty());
+        EXPECT_TRUE(called("PUT /fotos/a.jpg " + c.firstRemote));
+        EXPECT_TRUE(logged("   Das Bild (1/2) \"a.jpg\" wurde übertragen.")) << "counters stay per session";
+    }
+}
+
 TEST_F(UploadWorkerTest, AlbumEndAnswers)
 {
     struct Case {
