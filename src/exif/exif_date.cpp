@@ -5,9 +5,21 @@
 #include <ctime>
 #include <limits>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace orvan::exif {
 
 namespace {
+
+std::optional<DateTime> LocalFromSeconds(std::time_t seconds)
+{
+    std::tm local {};
+    if (localtime_r(&seconds, &local) == nullptr)
+        return std::nullopt;
+    return DateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+        local.tm_sec };
+}
 
 // Reads a decimal number the way scanf's %d does (leading white space, an optional sign), but
 // saturates instead of overflowing.
@@ -69,13 +81,32 @@ std::optional<DateTime> ParseExifDate(std::string_view text)
 std::optional<DateTime> LocalDateTime(std::filesystem::file_time_type time)
 {
     const auto system = std::chrono::file_clock::to_sys(time);
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
-    std::tm local {};
-    if (localtime_r(&seconds, &local) == nullptr)
+    return LocalFromSeconds(std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)));
+}
+
+std::optional<DateTime> FileCreationTime(const std::filesystem::path& path)
+{
+    struct statx status { };
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME, &status) != 0 || !(status.stx_mask & STATX_BTIME))
         return std::nullopt;
-    return DateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-        local.tm_sec };
+    return LocalFromSeconds(status.stx_btime.tv_sec);
+}
+
+std::optional<DateTime> FileModificationTime(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return LocalDateTime(modified);
+}
+
+std::optional<DateTime> EarlierTime(const std::optional<DateTime>& a, const std::optional<DateTime>& b)
+{
+    if (!a || (b && *b < *a))
+        return b;
+    return a;
 }
 
 } // namespace orvan::exif

@@ -16,4 +16,11 @@ std::optional<DateTime> ParseExifDate(std::string_view text);
 // The local calendar time of a file time.
 std::optional<DateTime> LocalDateTime(std::filesystem::file_time_type time);
 
+// The local creation (birth) time of a file, where its file system records one.
+std::optional<DateTime> FileCreationTime(const std::filesystem::path& path);
+// The local modification time of a file.
+std::optional<DateTime> FileModificationTime(const std::filesystem::path& path);
+// The earlier of the known times: a file's date.
+std::optional<DateTime> EarlierTime(const std::optional<DateTime>& a, const std::optional<DateTime>& b);
+
 } // namespace orvan::exif

@@ -53,11 +53,7 @@ ExifReader::ExifReader(const std::filesystem::path& path, DateFormatter formatte
     if (error || !file)
         return;
     m_fileSize = size;
-    FileFacts facts { size, std::nullopt, std::nullopt };
-    const auto modified = std::filesystem::last_write_time(path, error);
-    if (!error)
-        facts.modified = LocalDateTime(modified);
-    SetFileDate(facts);
+    SetFileDate(FileFacts { size, FileCreationTime(path), FileModificationTime(path) });
     FileSource source(file, size);
     LoadBlock(source);
 }
@@ -78,14 +74,15 @@ void ExifReader::LoadBlock(ByteSource& source)
 {
     if (std::optional<std::vector<std::uint8_t>> block = LoadExifBlock(source))
         m_block = TiffBlock(std::move(*block));
+    if (const std::optional<FrameSize> frame = ReadFrameSize(source)) {
+        m_frameWidth = frame->width;
+        m_frameHeight = frame->height;
+    }
 }
 
 void ExifReader::SetFileDate(const FileFacts& facts)
 {
-    std::optional<DateTime> earlier = facts.created;
-    if (!earlier || (facts.modified && *facts.modified < *earlier))
-        earlier = facts.modified;
-    if (earlier)
+    if (const std::optional<DateTime> earlier = EarlierTime(facts.created, facts.modified))
         m_fileDate = FormatDisplayDate(*earlier, m_formatter);
 }
 

@@ -54,6 +54,9 @@ public:
     bool Valid() const { return m_block.HasByteOrder(); }
     std::uint32_t PixelWidth() const { return m_pixelWidth; }
     std::uint32_t PixelHeight() const { return m_pixelHeight; }
+    // The size in the JPEG frame header, 0 × 0 when the header has none.
+    std::uint32_t FrameWidth() const { return m_frameWidth; }
+    std::uint32_t FrameHeight() const { return m_frameHeight; }
     // Shutter speed as 1/n seconds; 0 when not stored.
     std::int32_t ShutterDenominator() const { return m_shutterDenominator; }
     double ExposureTime() const { return m_exposureTime; }
@@ -83,6 +86,8 @@ private:
     DateFormatter m_formatter;
     std::uint32_t m_pixelWidth = 0;
     std::uint32_t m_pixelHeight = 0;
+    std::uint32_t m_frameWidth = 0;
+    std::uint32_t m_frameHeight = 0;
     std::int32_t m_shutterDenominator = 0;
     double m_exposureTime = 0.0;
     double m_aperture = 0.0;

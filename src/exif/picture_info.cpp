@@ -16,8 +16,10 @@ PictureInfo MakePictureInfo(const ExifReader& reader, std::string filePath)
     info.fNumber = reader.FNumber();
     info.subjectDistance = reader.SubjectDistance();
     info.dateText = reader.DateTaken().empty() ? reader.FileDate() : reader.DateTaken();
-    info.pixelWidth = reader.PixelWidth();
-    info.pixelHeight = reader.PixelHeight();
+    // The picture's own header wins over what the camera wrote into the EXIF block.
+    const bool framed = reader.FrameWidth() != 0 && reader.FrameHeight() != 0;
+    info.pixelWidth = framed ? reader.FrameWidth() : reader.PixelWidth();
+    info.pixelHeight = framed ? reader.FrameHeight() : reader.PixelHeight();
     info.fileSize = reader.FileSize();
     return info;
 }

@@ -23,8 +23,9 @@ struct PictureInfo {
     std::uint64_t fileSize = 0;
 };
 
-// Fills the info from a reader whose ReadSummary() has run; width and height are the reader's
-// EXIF pixel dimensions, which the picture pipeline may replace by the decoded size.
+// Fills the info from a reader whose ReadSummary() has run; width and height are the size in the
+// JPEG frame header, else the EXIF pixel dimensions, which the picture pipeline may replace by
+// the decoded size.
 PictureInfo MakePictureInfo(const ExifReader& reader, std::string filePath);
 
 } // namespace orvan::exif

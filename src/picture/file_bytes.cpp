@@ -1,11 +1,10 @@
 #include "picture/file_bytes.h"
 
+#include "exif/exif_date.h"
+
 #include <cstdio>
-#include <ctime>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace orvan::picture {
 
@@ -38,17 +37,7 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path, 
 
 std::optional<exif::DateTime> earliestFileTime(const std::string& path)
 {
-    struct statx status { };
-    if (statx(AT_FDCWD, path.c_str(), 0, STATX_MTIME | STATX_BTIME, &status) != 0)
-        return std::nullopt;
-    std::time_t seconds = status.stx_mtime.tv_sec;
-    if ((status.stx_mask & STATX_BTIME) && status.stx_btime.tv_sec < seconds)
-        seconds = status.stx_btime.tv_sec;
-    std::tm local {};
-    if (!localtime_r(&seconds, &local))
-        return std::nullopt;
-    return exif::DateTime { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-        local.tm_min, local.tm_sec };
+    return exif::EarlierTime(exif::FileCreationTime(path), exif::FileModificationTime(path));
 }
 
 } // namespace orvan::picture

@@ -6,6 +6,7 @@
 #include "picture/jpeg_segments.h"
 #include "picture/output_file.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <turbojpeg.h>
@@ -44,10 +45,19 @@ std::optional<PictureSize> headerSize(tjhandle handle, const std::uint8_t* data,
     return picture;
 }
 
+bool hasJfif(std::span<const std::uint8_t> file)
+{
+    const std::vector<JpegSegment> segments = headerSegments(file);
+    return std::any_of(segments.begin(), segments.end(), [&](const JpegSegment& segment) {
+        return segment.marker == kApp0 && segmentStartsWith(file, segment, kJfifPrefix);
+    });
+}
+
 // Brings the EXIF blocks of the transformed file up to date: the library adapts only an EXIF
 // block that comes first, and writes its own JFIF header in front of a later one, which would no
-// longer be the first application marker.
-void adaptExif(std::vector<std::uint8_t>& file, PictureSize before, PictureSize after)
+// longer be the first application marker. A source with a JFIF header of its own keeps one (the
+// library's copy, with the source's density) as a file from the encoder does.
+void adaptExif(std::vector<std::uint8_t>& file, PictureSize before, PictureSize after, bool sourceHasJfif)
 {
     const std::vector<JpegSegment> segments = headerSegments(file);
     bool hasExif = false;
@@ -61,7 +71,7 @@ void adaptExif(std::vector<std::uint8_t>& file, PictureSize before, PictureSize 
                 static_cast<unsigned>(after.width), static_cast<unsigned>(after.height));
     }
     // The library's own JFIF header is the first segment when it wrote one.
-    if (hasExif && !segments.empty() && segments.front().marker == kApp0
+    if (hasExif && !sourceHasJfif && !segments.empty() && segments.front().marker == kApp0
         && segmentStartsWith(file, segments.front(), kJfifPrefix))
         file.erase(file.begin() + static_cast<std::ptrdiff_t>(segments.front().start),
             file.begin() + static_cast<std::ptrdiff_t>(segments.front().end));
@@ -110,14 +120,16 @@ std::optional<std::string> saveLosslessRotation(const std::string& sourcePath, L
     const int status = tjTransform(handle.get(), source->data(), static_cast<unsigned long>(source->size()),
         1, &output, &outputSize, &request, 0);
     const std::unique_ptr<unsigned char, LibraryBufferFree> owned(output);
-    if (status != 0 || !owned || outputSize == 0)
+    // A warning (data cut short or damaged) still gives the whole picture, as the viewer shows it.
+    const bool failed = status != 0 && tjGetErrorCode(handle.get()) != TJERR_WARNING;
+    if (failed || !owned || outputSize == 0)
         return std::nullopt;
 
     std::vector<std::uint8_t> file(owned.get(), owned.get() + outputSize);
     const auto after = headerSize(handle.get(), file.data(), file.size());
     if (!after)
         return std::nullopt;
-    adaptExif(file, *before, *after);
+    adaptExif(file, *before, *after, hasJfif(*source));
 
     std::string outputPath = derivedName(sourcePath, "_rotate.jpg");
     if (!writeFile(outputPath, file))

@@ -26,7 +26,8 @@ struct InformationTexts {
 std::optional<std::vector<std::uint8_t>> embeddedThumbnail(const std::string& path);
 
 InformationTexts overlayTexts(const std::string& path, const LongDateFormatter& formatter);
-// The tooltip states the size the camera recorded, or `width` × `height` when it recorded none.
+// The tooltip states the size in the file's JPEG header (never an embedded thumbnail's or the
+// camera's EXIF statement, which may disagree), or `width` × `height` when neither is readable.
 std::string tooltipText(
     const std::string& path, unsigned width, unsigned height, const LongDateFormatter& formatter);
 

@@ -15,6 +15,7 @@ namespace orvan::picture {
 namespace {
 
 constexpr std::array<std::uint8_t, 6> kExifPrefix { 'E', 'x', 'i', 'f', 0, 0 };
+constexpr int kApp0 = 0xE0;
 constexpr int kApp1 = 0xE1;
 
 struct Size {
@@ -135,8 +136,9 @@ TEST_F(LosslessRotation, ExifPixelSizeFollowsAChangedSizeOnly)
             ASSERT_TRUE(turned);
             const std::vector<std::uint8_t> file = test::readBytes(*turned);
             const auto segments = headerSegments(file);
-            ASSERT_FALSE(segments.empty());
-            EXPECT_EQ(segments.front().marker, kApp1) << "the EXIF block is the first application marker";
+            ASSERT_GE(segments.size(), 2u);
+            // Without a JFIF header of the source, the EXIF block is the first application marker.
+            EXPECT_EQ(segments[jfifFirst ? 1 : 0].marker, kApp1);
             const auto blocks = exifBlocks(file);
             ASSERT_EQ(blocks.size(), 1u);
             // Same structure, but the two size entries are LONG values now.
@@ -191,10 +193,54 @@ TEST_F(LosslessRotation, ScanDataMatchesTheReferenceTranscoder)
     }
 }
 
+TEST_F(LosslessRotation, SourceJfifHeaderIsKeptInFrontOfTheExifBlock)
+{
+    // JFIF 1.02 at 300 × 300 dots per inch, written by the camera instead of the encoder.
+    const std::vector<std::uint8_t> jfif { 'J', 'F', 'I', 'F', 0, 1, 2, 1, 0x01, 0x2C, 0x01, 0x2C, 0, 0 };
+    const std::string source = fixture("dpi.jpg",
+        { .width = 64,
+            .height = 48,
+            .jfif = false,
+            .markers = { { kApp0, jfif }, { kApp1, test::exifPayload(true, 64, 48) } } });
+    for (const int degrees : { 90, 180 }) {
+        SCOPED_TRACE(degrees);
+        const auto turned = saveLosslessRotation(source, losslessTurnFor(degrees));
+        ASSERT_TRUE(turned);
+        const std::vector<std::uint8_t> file = test::readBytes(*turned);
+        const auto segments = headerSegments(file);
+        ASSERT_GE(segments.size(), 2u);
+        ASSERT_EQ(segments[0].marker, kApp0);
+        EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + static_cast<std::ptrdiff_t>(segments[0].payload),
+                      file.begin() + static_cast<std::ptrdiff_t>(segments[0].end)),
+            jfif);
+        EXPECT_EQ(segments[1].marker, kApp1);
+        EXPECT_EQ(exifBlocks(file).size(), 1u);
+    }
+}
+
+TEST_F(LosslessRotation, PictureCutShortIsSavedWholeWithItsExifPatched)
+{
+    const std::vector<std::uint8_t> exif = test::exifPayload(true, 64, 48);
+    std::vector<std::uint8_t> cut
+        = test::makeJpeg({ .width = 64, .height = 48, .jfif = false, .markers = { { kApp1, exif } } });
+    cut.resize(cut.size() - (cut.size() - headerSegments(cut).back().end) / 2);
+    test::writeBytes(folder.file("cut.jpg"), cut);
+
+    const auto turned = saveLosslessRotation(folder.file("cut.jpg"), LosslessTurn::Right);
+    ASSERT_TRUE(turned) << "the library only warned about the missing data";
+    const std::vector<std::uint8_t> file = test::readBytes(*turned);
+    EXPECT_EQ(sizeOf(file), (Size { 48, 64 }));
+    const auto blocks = exifBlocks(file);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_NE(blocks[0], exif) << "the pixel size entries follow the turn";
+    Picture shown;
+    EXPECT_TRUE(shown.prepare(*turned));
+}
+
 TEST_F(LosslessRotation, FailuresLeaveNoOutputBehind)
 {
     std::vector<std::uint8_t> broken = test::makeJpeg({ .width = 64, .height = 64 });
-    broken.resize(broken.size() / 3);
+    broken.resize(headerSegments(broken).back().start / 2); // cut inside the header
     test::writeBytes(folder.file("broken.jpg"), broken);
     test::writeBytes(folder.file("garbage.jpg"), std::vector<std::uint8_t>(300, 0x11));
     test::writeBytes(folder.file("empty.jpg"), {});

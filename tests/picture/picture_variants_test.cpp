@@ -1,3 +1,4 @@
+#include "exif/exif_date.h"
 #include "jpeg_fixture.h"
 #include "picture/film_strip_picture.h"
 #include "picture/overview_picture.h"
@@ -10,6 +11,9 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
 
 namespace orvan::picture {
 namespace {
@@ -81,6 +85,55 @@ TEST_F(PictureVariants, ThumbnailPrefersTheEmbeddedOneAndFallsBackToThePicture)
         const Rgb centre = centreOf(thumbnail);
         EXPECT_EQ(centre.b > centre.r, c.blue);
         EXPECT_FALSE(thumbnail.informationTexts().first.empty());
+    }
+}
+
+TEST_F(PictureVariants, ThumbnailTooltipStatesThePicturesOwnSize)
+{
+    const std::vector<std::uint8_t> thumbnail = test::makeJpeg({ .width = 160, .height = 120 });
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, std::vector<std::uint8_t>>> markers;
+    } cases[] = {
+        { "no EXIF block", {} },
+        { "EXIF block stating another size", { { kApp1, test::exifPayload(true, 1280, 960) } } },
+        { "embedded thumbnail", { { kApp1, test::exifPayloadWithThumbnail(thumbnail) } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThumbnailPicture picture;
+        picture.setCacheCapacity(0);
+        picture.setReductionTarget(80, 60);
+        picture.setReduceWhenDecoding(true);
+        ASSERT_TRUE(picture.prepare(camera("IMG.jpg", 640, 480, c.markers)));
+        const std::string tooltip = picture.informationTexts().first;
+        EXPECT_NE(tooltip.find("Bildgröße:    640x480 Bildpunkte"), std::string::npos) << tooltip;
+    }
+}
+
+// The file date is the earlier of creation and modification: a picture copied with its old
+// modification time keeps that, one touched later keeps the day it was made.
+TEST_F(PictureVariants, InformationTextsDateTheFileByItsCreation)
+{
+    const std::string path = camera("IMG.jpg", 64, 48);
+    const auto created = exif::FileCreationTime(path);
+    if (!created)
+        GTEST_SKIP() << "the file system records no creation time";
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(path) + std::chrono::hours(24 * 365 * 5));
+    const std::string creationText = exif::FormatDisplayDate(*created, {});
+    const std::string modificationText = exif::FormatDisplayDate(*exif::FileModificationTime(path), {});
+    ASSERT_NE(creationText, modificationText);
+
+    Picture large;
+    large.setCacheCapacity(0);
+    ASSERT_TRUE(large.prepare(path));
+    ThumbnailPicture small;
+    small.setCacheCapacity(0);
+    ASSERT_TRUE(small.prepare(path));
+    for (const std::string& text : { large.informationTexts().first, small.informationTexts().first }) {
+        EXPECT_NE(text.find(creationText), std::string::npos) << text;
+        EXPECT_EQ(text.find(modificationText), std::string::npos) << text;
     }
 }
 
