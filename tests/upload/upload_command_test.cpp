@@ -98,8 +98,12 @@ TEST_F(UploadCommandTest, UnfinishedAlbumIsKeptAndResumed)
     EXPECT_NE(output.find("Übertragung wurde beendet.\n"), std::string::npos);
     EXPECT_EQ(signIns(), 1);
     EXPECT_EQ(storedAlbum(), "");
-    for (const char* name : { "0000_a.jpg", "0000_b.jpg", "0001_c.jpg" })
-        EXPECT_TRUE(fs::exists(folder_ / "root" / "alb_9" / name)) << name;
+    // The resumed album goes on after the numbers on the server, the cut-short 0001_b.jpg included,
+    // so the confirmed first picture stays as it was sent.
+    const fs::path album = folder_ / "root" / "alb_9";
+    EXPECT_EQ(orvan::test_support::readFile(album / "0000_a.jpg"), orvan::test_support::readFile(files_[0]));
+    EXPECT_EQ(orvan::test_support::readFile(album / "0002_b.jpg"), orvan::test_support::readFile(files_[1]));
+    EXPECT_EQ(orvan::test_support::readFile(album / "0003_c.jpg"), orvan::test_support::readFile(files_[2]));
 }
 
 TEST_F(UploadCommandTest, BadCommandLinesAreRefused)
