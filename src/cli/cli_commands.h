@@ -12,6 +12,7 @@ int runExif(const Arguments& args);
 int runDecode(const Arguments& args);
 int runRotate(const Arguments& args);
 int runRedEye(const Arguments& args);
+int runIndex(const Arguments& args);
 int runUpload(const Arguments& args);
 
 } // namespace orvan::cli

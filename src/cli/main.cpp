@@ -23,6 +23,7 @@ constexpr std::string_view kToolUsages[] = {
     "decode FILE OUT.ppm [--target WxH] [--smooth] [--gamma G]",
     "rotate FILE DEGREES",
     "redeye FILE --rect LEFT,TOP,RIGHT,BOTTOM [--intensity 1..50]",
+    "index FOLDER [--out DIR]",
     "upload [--passive] --user U --password P FILE...",
 };
 

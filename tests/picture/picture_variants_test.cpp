@@ -6,8 +6,8 @@
 #include "picture/pixel_rows.h"
 #include "picture/red_eye_picture.h"
 #include "picture/thumbnail_picture.h"
+#include "support/gui_application.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -182,12 +182,7 @@ TEST_F(PictureVariants, RedEyePictureHoldsTheFullSizeDibOutsideAnyCache)
 
 TEST_F(PictureVariants, FilmStripStretchesAndOverviewOnlyDecodes)
 {
-    if (!qGuiApp) {
-        static int argc = 1;
-        static char name[] = "orvan_picture_tests";
-        static char* argv[] = { name, nullptr };
-        static QGuiApplication application(argc, argv);
-    }
+    test_support::ensureGuiApplication();
     const std::string path = camera("strip.jpg", 64, 48);
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::black);
