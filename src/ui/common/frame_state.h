@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+
+class QWidget;
 
 namespace orvan::ui {
 
@@ -103,6 +106,8 @@ struct FrameState {
     bool startNoticeOn = false;
     // Smoothing forced by the program (besides HighQualityForPreview).
     bool smoothing = false;
+    // The panel edit that last got the keyboard focus; null once it is gone.
+    QPointer<QWidget> focusedEdit;
 
     // Pictures selected on the overview page (full-page mode); kept by the overview panel.
     QStringList selectedPictures;

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -144,6 +145,27 @@ bool CPhotoView::handleCommand(int command)
     }
 }
 
+bool CPhotoView::offerPanelKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return current_->keyDown(key, modifiers);
+}
+
+void CPhotoView::controlClicked(QWidget* control)
+{
+    current_->setFocused(control);
+}
+
+void CPhotoView::editFocused(QWidget* edit)
+{
+    frame_.mutableState().focusedEdit = edit;
+}
+
+void CPhotoView::controlCommand(int command)
+{
+    handleCommand(command);
+    frame_.updateCommands();
+}
+
 void CPhotoView::transferPanelMessage(int, const QString&, int)
 {
 }
@@ -163,6 +185,19 @@ void CPhotoView::dropPaths(const QStringList& paths)
         frame_.setViewMode(kModeOverview);
     else
         frame_.setViewMode(state.exifShown ? kModeExif : kModeDisplay);
+}
+
+bool CPhotoView::event(QEvent* event)
+{
+    // Tab and Shift+Tab move between the controls of a panel that has them; elsewhere they move
+    // the focus between the views as usual.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && panelKeyDown(key->key(), key->modifiers()))
+            return true;
+    }
+    return QWidget::event(event);
 }
 
 void CPhotoView::paintEvent(QPaintEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/panel_control_host.h"
 #include "ui/common/picture_pane.h"
 
 #include <QImage>
@@ -19,9 +20,9 @@ class StripPane;
 
 // The large view at the lower right: hosts one panel per view mode and hands mouse, keys,
 // commands and dropped files to the panel of the current mode. It draws nothing itself; panels
-// draw into its surface, which the widget shows. Made by createFrameViews(); owned by the frame's
-// splitter.
-class CPhotoView : public QWidget, public PicturePane {
+// draw into its surface, which the widget shows; their controls stand on it and reach the current
+// panel through it (PanelControlHost). Made by createFrameViews(); owned by the frame's splitter.
+class CPhotoView : public QWidget, public PicturePane, public PanelControlHost {
     Q_OBJECT
 public:
     static constexpr int kPanelCount = 11;
@@ -41,6 +42,12 @@ public:
     // The overview list and its popup are not built yet: nothing to hide.
     void hidePopups() override { }
     void transferPanelMessage(int message, const QString& text, int number) override;
+
+    // PanelControlHost
+    bool offerPanelKey(int key, Qt::KeyboardModifiers modifiers) override;
+    void controlClicked(QWidget* control) override;
+    void editFocused(QWidget* edit) override;
+    void controlCommand(int command) override;
 
     // The heading strip (thumbnail cache, wheel selection) and the folder tree (drops).
     void setStrip(StripPane* strip) { strip_ = strip; }
@@ -65,6 +72,7 @@ public:
     PictureDisplayPanel& displayPanel() const { return *display_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
