@@ -22,6 +22,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_browsing.inc"
 #include "resources/strings_upload.inc"
 #include "resources/strings_transfer_panel.inc"
+#include "resources/strings_red_eye.inc"
     {0, ""},
 };
 

@@ -3,6 +3,7 @@
 #include "ui/common/box_dialogs.h"
 #include "ui/common/frame_state.h"
 #include "ui/common/picture_file_commands.h"
+#include "ui/panels/redeye/red_eye_panel.h"
 #include "ui/panels/rename/rename_panel_host.h"
 #include "ui/panels/start/start_panel.h"
 #include "ui/strip/c_pre_view.h"
@@ -27,6 +28,8 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
     picture->replacePanel(kModeStart, std::make_unique<StartPanel>(*picture, frame));
     picture->replacePanel(
         kModeRename, std::make_unique<RenamePanelHost>(*picture, frame, tree->fileCommands()));
+    picture->replacePanel(
+        kModeRedEye, std::make_unique<RedEyePanel>(*picture, frame, std::make_unique<BoxDialogs>(parent)));
     tree->fileCommands().setForgetPicture([picture](const QString& path) { picture->forgetPicture(path); });
     views.pictureWidget = picture;
     views.picture = picture;

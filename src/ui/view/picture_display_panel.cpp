@@ -7,14 +7,12 @@
 #include "ui/common/folder_drop_target.h"
 #include "ui/common/frame_services.h"
 #include "ui/common/locale_date.h"
-#include "ui/common/strip_pane.h"
 #include "ui/common/transfer_menu.h"
 #include "ui/common/ui_text.h"
 #include "ui/common/view_background.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/view/c_photo_view.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
@@ -328,15 +326,7 @@ void PictureDisplayPanel::saveTransformed()
     // A second save overwrites the earlier copy: nothing decoded of that one may be shown again.
     view_.forgetPicture(path_);
     view_.forgetPicture(saved);
-    const FrameState& state = frame_.state();
-    const QString folder = state.folderPath.isEmpty() ? QFileInfo(path_).absolutePath() : state.folderPath;
-    frame_.openFolder(folder, state.includeSubfolders);
-    const qsizetype index = frame_.state().pictures.indexOf(saved);
-    if (index < 0)
-        return;
-    frame_.showPictureAt(static_cast<int>(index));
-    if (StripPane* strip = view_.strip())
-        strip->redraw();
+    openFolderShowing(saved);
 }
 
 void PictureDisplayPanel::forgetPicture(const QString& path)

@@ -1,6 +1,11 @@
 #include "ui/view/picture_panel.h"
 
+#include "ui/common/frame_services.h"
+#include "ui/common/strip_pane.h"
+#include "ui/view/c_photo_view.h"
+
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <algorithm>
@@ -52,8 +57,15 @@ void PicturePanel::focusNext(bool backwards)
     if (controls_.empty())
         return;
     const int count = static_cast<int>(controls_.size());
-    focused_ = ((backwards ? focused_ - 1 : focused_ + 1) % count + count) % count;
-    controls_[static_cast<std::size_t>(focused_)]->setFocus(Qt::TabFocusReason);
+    // Disabled controls cannot take the focus: they are passed over.
+    for (int tries = 0; tries < count; ++tries) {
+        focused_ = ((backwards ? focused_ - 1 : focused_ + 1) % count + count) % count;
+        QWidget* control = controls_[static_cast<std::size_t>(focused_)];
+        if (control->isEnabled()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PicturePanel::pressFocused()
@@ -69,6 +81,19 @@ void PicturePanel::setFocused(QWidget* control)
     const auto found = std::find(controls_.begin(), controls_.end(), control);
     if (found != controls_.end())
         focused_ = static_cast<int>(found - controls_.begin());
+}
+
+void PicturePanel::openFolderShowing(const QString& file)
+{
+    const FrameState& state = frame_.state();
+    const QString folder = state.folderPath.isEmpty() ? QFileInfo(file).absolutePath() : state.folderPath;
+    frame_.openFolder(folder, state.includeSubfolders);
+    const qsizetype index = frame_.state().pictures.indexOf(file);
+    if (index < 0)
+        return;
+    frame_.showPictureAt(static_cast<int>(index));
+    if (StripPane* strip = view_.strip())
+        strip->redraw();
 }
 
 void PicturePanel::saveTransformed()

@@ -56,6 +56,9 @@ protected:
     // Controls taking part in focusNext/pressFocused, in tab order.
     void addControl(QWidget* control);
     void clearControls();
+    // Opens the folder again so that a file just written beside the picture is listed, and shows
+    // `file` when it is.
+    void openFolderShowing(const QString& file);
 
     CPhotoView& view_;
     FrameServices& frame_;

@@ -5,6 +5,8 @@
 #include "ui/controls/panel_button.h"
 #include "ui/controls/panel_check_box.h"
 #include "ui/controls/panel_edit.h"
+#include "ui/controls/panel_slider.h"
+#include "ui/support/view_test_support.h"
 #include "ui/support/widget_test.h"
 
 #include <QApplication>
@@ -262,6 +264,86 @@ TEST_F(PanelControls, AControlMayGoFromInsideItsOwnClick)
     EXPECT_FALSE(watch->isVisible()) << "gone from the screen at once";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(watch);
+}
+
+// The red-eye intensity slider over a frame that keeps the intensity, with its number beside it.
+class PanelSliderTest : public PanelControls {
+protected:
+    void makeSlider(int intensity)
+    {
+        frame.mutableState().settings.intensityLevel = intensity;
+        number = new QLineEdit(&area);
+        slider = new PanelSlider(host, frame, 40187, QStringLiteral("Intensität"), &area);
+        slider->setNumberDisplay(number);
+        slider->setGeometry(10, 10, 200, 30);
+        number->setGeometry(220, 10, 40, 24);
+        slider->show();
+        number->show();
+    }
+
+    orvan::ui::testing::RecordingFrame frame;
+    QLineEdit* number = nullptr;
+    PanelSlider* slider = nullptr;
+};
+
+TEST_F(PanelSliderTest, EveryMoveBecomesTheIntensityAndItsNumber)
+{
+    makeSlider(30);
+    EXPECT_EQ(slider->minimum(), 1);
+    EXPECT_EQ(slider->maximum(), 50);
+    EXPECT_EQ(slider->tickInterval(), 4);
+    EXPECT_NE(slider->tickPosition(), QSlider::NoTicks);
+    EXPECT_EQ(slider->value(), 30);
+    EXPECT_EQ(number->text(), QStringLiteral("30"));
+
+    slider->setFocus();
+    struct Step {
+        Qt::Key key;
+        int intensity;
+    };
+    for (const Step& step : { Step { Qt::Key_Right, 31 }, Step { Qt::Key_End, 50 },
+             Step { Qt::Key_Right, 50 }, Step { Qt::Key_Home, 1 }, Step { Qt::Key_Left, 1 } }) {
+        SCOPED_TRACE(step.key);
+        QTest::keyClick(slider, step.key);
+        EXPECT_EQ(frame.state().settings.intensityLevel, step.intensity);
+        EXPECT_EQ(number->text(), QString::number(step.intensity));
+    }
+    EXPECT_TRUE(host.offered.empty()) << "the arrows are the slider's own";
+    EXPECT_TRUE(area.keys.empty());
+    QTest::keyClick(slider, Qt::Key_Escape);
+    EXPECT_EQ(host.offered, std::vector<int> { Qt::Key_Escape });
+
+    EXPECT_EQ(slider->accessibleName(), QStringLiteral("Intensität"));
+    EXPECT_FALSE(slider->toolTip().isEmpty());
+    EXPECT_EQ(slider->accessibleDescription(), commandTip(40187));
+}
+
+TEST_F(PanelSliderTest, StoredIntensityOutsideTheRangeStartsAtTheNearestEnd)
+{
+    makeSlider(0);
+    EXPECT_EQ(slider->value(), 1);
+    EXPECT_EQ(number->text(), QStringLiteral("1"));
+}
+
+TEST_F(PanelSliderTest, BackgroundIsThePictureViewsAtEveryPaint)
+{
+    makeSlider(25);
+    FrameState& state = frame.mutableState();
+    state.settings.backgroundColor = 0x0000FF; // red on the whole screen
+    state.settings.backgroundColor2 = 0x00FF00; // green behind a shown picture
+    struct Case {
+        bool fullScreen;
+        int mode;
+        QRgb colour;
+    };
+    const Case cases[] = { { true, kModeRedEye, qRgb(255, 0, 0) }, { false, kModeDisplay, qRgb(0, 255, 0) },
+        { false, kModeRedEye, qRgb(255, 255, 255) } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        state.fullScreen = c.fullScreen;
+        state.viewMode = c.mode;
+        EXPECT_EQ(slider->grab().toImage().pixel(0, 0), c.colour);
+    }
 }
 
 } // namespace
