@@ -1,7 +1,6 @@
-#include "app/main_frame.h"
 #include "ui/panels/rename/rename_panel.h"
 #include "ui/strip/c_pre_view.h"
-#include "ui/support/view_test_support.h"
+#include "ui/support/main_window_fixture.h"
 #include "ui/view/c_photo_view.h"
 #include "ui/view/picture_display_panel.h"
 
@@ -15,34 +14,10 @@
 
 namespace {
 
-using orvan::app::CMainFrame;
 using orvan::ui::CPhotoView;
 using orvan::ui::CPreView;
-using orvan::ui::testing::PictureFolder;
 
-// The real main window on a folder of generated pictures.
-class MainWindow : public ::testing::Test {
-protected:
-    void open(int count, std::uint32_t background2 = 0xFFFFFF)
-    {
-        pictures = folder.addSeries(count, 200, 100);
-        frame.mutableState().settings.backgroundColor2 = background2;
-        frame.resize(1000, 700);
-        frame.show();
-        frame.openFolder(folder.path(), false);
-        QCoreApplication::processEvents();
-    }
-
-    CPreView& strip() { return *static_cast<CPreView*>(frame.views().stripWidget); }
-    CPhotoView& view() { return *static_cast<CPhotoView*>(frame.views().pictureWidget); }
-    QString shown() { return view().displayPanel().path(); }
-    int index() { return frame.state().currentIndex; }
-    void key(QWidget& widget, Qt::Key key) { QTest::keyClick(&widget, key); }
-
-    PictureFolder folder;
-    QStringList pictures;
-    CMainFrame frame;
-};
+using MainWindow = orvan::ui::testing::MainWindowTest;
 
 TEST_F(MainWindow, ScreenshotShowsMarkBandsAndTheCentredPicture)
 {
