@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libjpeg62-turbo-dev libturbojpeg0-dev libjpeg-turbo-progs libvips-tools
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core

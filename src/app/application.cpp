@@ -2,6 +2,7 @@
 
 #include "app/association.h"
 #include "app/main_frame.h"
+#include "app/paint_before_asking.h"
 #include "app/registry_key.h"
 #include "app/splash_window.h"
 #include "app/start_arguments.h"
@@ -106,8 +107,13 @@ bool COrvanApp::initInstance(const QStringList& arguments)
 
     hideSplash();
 
-    if (key.readNumber(name("StandardViewer"), 0) == 0 && UserMessages::interactive())
-        Association::run(programPath, [this] { return Association::askUser(frame_.get()); });
+    if (key.readNumber(name("StandardViewer"), 0) == 0 && (defaultProgramQuestion_ || UserMessages::interactive())) {
+        // The picture or folder stands drawn behind the question, not a blank window.
+        paintBeforeAsking(*frame_);
+        Association::run(programPath, [this] {
+            return defaultProgramQuestion_ ? defaultProgramQuestion_(frame_.get()) : Association::askUser(frame_.get());
+        });
+    }
     if (!programPath.isEmpty())
         Association::refresh(programPath);
     return true;

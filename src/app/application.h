@@ -3,7 +3,10 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace orvan::app {
 
@@ -26,6 +29,12 @@ public:
     static bool screenLargeEnough(const QSize& screen);
 
     CMainFrame* frame() const { return frame_.get(); }
+    // Asks whether Orvan becomes the default program for JPEG files. Without one set, the user is
+    // asked in a message box, and only when the program runs on a screen a user sees.
+    void setDefaultProgramQuestion(std::function<bool(QWidget* parent)> question)
+    {
+        defaultProgramQuestion_ = std::move(question);
+    }
     // Whether this start showed the splash picture (for tests).
     bool splashShown() const { return splashShown_; }
 
@@ -37,6 +46,7 @@ private:
     std::unique_ptr<CSplashWnd> splash_;
     bool splashShown_ = false;
     std::unique_ptr<CMainFrame> frame_;
+    std::function<bool(QWidget* parent)> defaultProgramQuestion_;
 };
 
 } // namespace orvan::app

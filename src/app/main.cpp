@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/main_frame.h"
+#include "app/qt_german_texts.h"
 #include "app/termination_signal.h"
 #include "app/tool_tips.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvan-up 1.1"));
+    orvan::app::installQtGermanTexts(app);
     QApplication::setStyle(new orvan::app::ToolTipStyle); // the application owns it
     orvan::app::useToolTipColours();
     orvan::app::COrvanApp orvan;

@@ -17,10 +17,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace orvan::app {
 
@@ -52,6 +55,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     clientArea_.place(views_);
     placeByDefault();
     applyStoredPlacement();
+    connect(&folderListing_, &FolderListing::listed, this, &CMainFrame::takeFolderListing);
 
     // Qt's page view needs no warm-up on a thread of its own; the transfer command becomes
     // available as soon as the event loop runs.
@@ -173,6 +177,32 @@ void CMainFrame::showSinglePicture(const QString& path)
     state_.pictureTexts = QStringList(1, QString());
     state_.currentIndex = 0;
     setViewMode(ui::kModeDisplay);
+    folderListing_.start(QFileInfo(path).absolutePath());
+}
+
+void CMainFrame::takeFolderListing(const QString& folder, const QStringList& pictures)
+{
+    // Only while the lone picture is still what the window holds: the user may have opened a
+    // folder meanwhile.
+    if (state_.pictures.size() != 1)
+        return;
+    const QString shown = state_.pictures.front();
+    const QFileInfo file(shown);
+    if (file.absolutePath() != folder)
+        return;
+    const auto at = std::find_if(pictures.begin(), pictures.end(),
+        [&](const QString& picture) { return QFileInfo(picture).fileName() == file.fileName(); });
+    if (at == pictures.end())
+        return; // not a picture the folder scan takes: it stays alone
+    const int index = static_cast<int>(at - pictures.begin());
+    state_.pictures = pictures;
+    // The path the picture was shown under stays its name in the list (caches go by it).
+    state_.pictures[index] = shown;
+    state_.pictureTexts = QStringList(pictures.size(), QString());
+    state_.currentIndex = index;
+    state_.folderPath = folder;
+    views_.strip->redraw();
+    updateCommands();
 }
 
 void CMainFrame::refresh()

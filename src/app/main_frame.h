@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/folder_listing.h"
 #include "app/frame_client_area.h"
 #include "app/frame_commands.h"
 #include "app/frame_panels.h"
@@ -71,7 +72,8 @@ public:
     void setHeadingHeight(int height) override;
     void updateCommands() override;
 
-    // Start-up: show one picture given on the command line (view mode 1).
+    // Start-up: show one picture given on the command line (view mode 1) at once, then read its
+    // folder in the background and make the picture current there, so the user can step on.
     void showSinglePicture(const QString& path);
     // Applies the placement stored under "WindowPlacement"; false when there is none.
     bool applyStoredPlacement();
@@ -109,6 +111,7 @@ private:
     void toggleTreeCommand();
     void stepInformationMode();
     void showCurrent(bool forward);
+    void takeFolderListing(const QString& folder, const QStringList& pictures);
 
     ui::FrameState state_;
     FrameSettingsAccess settingsAccess_;
@@ -124,6 +127,7 @@ private:
     FrameTransferCommands transferCommands_ { *this, *this, transfer_, views_ };
     FrameSlideShow slideShow_ { *this, toolBar_ };
     FrameWorkerEvents workerEvents_ { *this, views_ };
+    FolderListing folderListing_;
 };
 
 } // namespace orvan::app

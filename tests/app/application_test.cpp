@@ -1,16 +1,24 @@
 #include "app/application.h"
 #include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "app/qt_german_texts.h"
 #include "app/registry_key.h"
+#include "picture/jpeg_encoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -82,14 +90,73 @@ protected:
     QString other_;
 };
 
-TEST_F(StartupTest, OneExistingPictureIsShownAlone)
+TEST_F(StartupTest, APictureGivenIsShownAtOnceAndItsFolderFollowsForStepping)
 {
     const QString picture = QDir(other_).filePath(QStringLiteral("P1.jpg"));
     COrvanApp app;
     ASSERT_TRUE(app.initInstance({ picture }));
+    const orvan::ui::FrameState& state = app.frame()->state();
     EXPECT_EQ(app.frame()->windowTitle(), QStringLiteral(" Orvan-Up"));
-    EXPECT_EQ(app.frame()->state().pictures, QStringList { picture });
-    EXPECT_EQ(app.frame()->state().viewMode, orvan::ui::kModeDisplay);
+    EXPECT_EQ(state.currentPicture(), picture) << "shown before its folder is read";
+    EXPECT_EQ(state.viewMode, orvan::ui::kModeDisplay);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.count() == 2; })) << "the folder is listed";
+    EXPECT_EQ(state.currentIndex, 1);
+    EXPECT_EQ(state.currentPicture(), picture);
+    EXPECT_EQ(QDir::cleanPath(state.folderPath).toStdString(), other_.toStdString());
+    app.frame()->next();
+    EXPECT_EQ(state.currentIndex, 0) << "stepping goes on through the folder";
+}
+
+TEST_F(StartupTest, AGivenFileTheFolderScanDoesNotTakeStaysAlone)
+{
+    const QString notPicture = QDir(other_).filePath(QStringLiteral("Notiz.txt"));
+    QFile file(notPicture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    COrvanApp app;
+    ASSERT_TRUE(app.initInstance({ notPicture }));
+    QTest::qWait(300); // the folder's listing has come back by then
+    EXPECT_EQ(app.frame()->state().pictures, QStringList { notPicture });
+}
+
+// The question whether to become the default program comes on the first start; behind it the
+// given picture must already be on the screen.
+TEST_F(StartupTest, TheDefaultProgramQuestionStandsInFrontOfTheDrawnPicture)
+{
+    const QString picture = QDir(other_).filePath(QStringLiteral("Rot.jpg"));
+    const int width = 300;
+    const int height = 200;
+    std::vector<std::uint8_t> red(static_cast<std::size_t>(width * height * 3), 0);
+    for (std::size_t i = 0; i < red.size(); i += 3)
+        red[i] = 230;
+    ASSERT_TRUE(orvan::picture::encodeJpeg(picture.toStdString(), red.data(), width, height, 90, {}));
+
+    COrvanApp app;
+    QImage onScreen;
+    int asked = 0;
+    app.setDefaultProgramQuestion([&](QWidget* parent) {
+        ++asked;
+        onScreen = QGuiApplication::primaryScreen()->grabWindow(parent->winId()).toImage();
+        return false;
+    });
+    ASSERT_TRUE(app.initInstance({ picture }));
+    ASSERT_EQ(asked, 1);
+    const QWidget* view = app.frame()->views().pictureWidget;
+    const QPoint middle = view->mapTo(app.frame(), view->rect().center());
+    ASSERT_TRUE(onScreen.rect().contains(middle));
+    const QColor seen = onScreen.pixelColor(middle);
+    EXPECT_GT(seen.red(), 180) << "the picture is drawn, not a blank window";
+    EXPECT_LT(seen.green(), 60);
+}
+
+TEST(QtTexts, QuestionsOfferJaAndNein)
+{
+    ASSERT_TRUE(orvan::app::installQtGermanTexts(*QCoreApplication::instance()))
+        << "Qt's German translation is installed";
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Nein"));
 }
 
 TEST_F(StartupTest, ArgumentsThatNameNothingOrAreTooManyOpenTheLastFolder)

@@ -255,6 +255,9 @@ void CSelectionView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
+    // Keys the tree has no use for (Shift, F2, ...) end here: only the navigation keys above may
+    // step the pictures.
+    event->accept();
 }
 
 void CSelectionView::mousePressEvent(QMouseEvent* event)

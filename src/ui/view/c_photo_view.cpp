@@ -79,12 +79,14 @@ void CPhotoView::replacePanel(int mode, std::unique_ptr<PicturePanel> panel)
 void CPhotoView::deactivatePanel()
 {
     current_->deactivate();
+    currentActive_ = false;
 }
 
 void CPhotoView::activatePanel(int mode)
 {
     const bool known = mode >= 0 && mode < kPanelCount;
     current_ = panels_[static_cast<std::size_t>(known ? mode : kModeStart)].get();
+    currentActive_ = true;
     current_->activate();
 }
 
@@ -211,10 +213,11 @@ void CPhotoView::resizeEvent(QResizeEvent*)
     surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     {
         QPainter painter(&surface_);
-        if (!current_->eraseBackground(painter, rect()))
+        if (!currentActive_ || !current_->eraseBackground(painter, rect()))
             painter.fillRect(rect(), Qt::white);
     }
-    current_->show(frame_.state().currentPicture());
+    if (currentActive_)
+        current_->show(frame_.state().currentPicture());
 }
 
 QWidget* CPhotoView::widgetUnder(const QPointF& globalPosition)

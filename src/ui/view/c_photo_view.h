@@ -91,6 +91,9 @@ private:
     std::vector<std::unique_ptr<PicturePanel>> panels_;
     PictureDisplayPanel* display_ = nullptr;
     PicturePanel* current_ = nullptr;
+    // Between deactivatePanel and activatePanel the current panel is asleep: a resize in between
+    // (the heading strip changing its height) must not make it draw or create its controls.
+    bool currentActive_ = false;
     StripPane* strip_ = nullptr;
     FolderDropTarget* dropTarget_ = nullptr;
     PictureFileCommands* fileCommands_ = nullptr;

@@ -78,20 +78,14 @@ RenamePanel::RenamePanel(FrameServices& frame, PictureFileCommands& files, QWidg
 
 void RenamePanel::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        // Left over by the name field (Enter after its rename): handed on to the window, they
-        // would step the pictures and empty the field the user is correcting.
-        event->accept();
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
         return;
-    default:
-        QWidget::keyPressEvent(event);
     }
+    // Whatever the fields leave over (Shift, AltGr, Caps Lock, function keys, Enter after a rename,
+    // the arrows) stays here: handed on to the window it would step the pictures and empty the
+    // field the user is typing in.
+    event->accept();
 }
 
 void RenamePanel::showPicture(const QString& picture)

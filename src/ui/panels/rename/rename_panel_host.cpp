@@ -39,4 +39,12 @@ void RenamePanelHost::show(const QString& path)
     panel_->showPicture(path);
 }
 
+bool RenamePanelHost::keyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Escape || !panel_)
+        return false;
+    panel_->cancel();
+    return true;
+}
+
 } // namespace orvan::ui

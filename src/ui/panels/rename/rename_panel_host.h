@@ -20,6 +20,8 @@ public:
     void activate() override;
     void deactivate() override;
     void show(const QString& path) override;
+    // Esc leaves the panel wherever the focus is.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers) override;
 
     RenamePanel* panel() const { return panel_.get(); }
 
