@@ -2,7 +2,7 @@
 // segment walk, the EXIF size patch, the decoder with its memory source and error exit, the
 // reductions of whatever size comes out, and the lossless turn with its EXIF adaptation.
 #include "picture/area_scaler.h"
-#include "picture/exif_size_patch.h"
+#include "picture/exif_patch.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/jpeg_segments.h"
 #include "picture/lossless_rotation.h"

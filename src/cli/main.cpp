@@ -20,7 +20,7 @@ constexpr orvan::cli::Command kCommands[] = {
 };
 
 constexpr std::string_view kToolUsages[] = {
-    "decode FILE OUT.ppm [--target WxH] [--smooth] [--gamma G]",
+    "decode FILE OUT.ppm [--upright] [--target WxH] [--smooth] [--gamma G]",
     "rotate FILE DEGREES",
     "redeye FILE --rect LEFT,TOP,RIGHT,BOTTOM [--intensity 1..50]",
     "index FOLDER [--out DIR]",

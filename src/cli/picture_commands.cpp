@@ -18,6 +18,7 @@ struct DecodeOptions {
     unsigned targetWidth = 0;
     unsigned targetHeight = 0;
     bool smooth = false;
+    bool upright = false;
     int gamma = 100;
 };
 
@@ -37,6 +38,8 @@ std::optional<DecodeOptions> parseDecode(const Arguments& args)
         const bool hasValue = i + 1 < args.size();
         if (word == "--smooth")
             options.smooth = true;
+        else if (word == "--upright")
+            options.upright = true;
         else if (word == "--target" && hasValue
             && parseSize(args[i + 1], options.targetWidth, options.targetHeight))
             ++i;
@@ -69,18 +72,22 @@ bool writePpm(const std::string& path, const picture::PixelBuffer& packed, unsig
 } // namespace
 
 // Writes what the display pipeline makes of a file: reduced while decoding and to the screen
-// size (the target stands for the screen), gamma-corrected, turned back into top-down RGB.
+// size (the target stands for the screen), gamma-corrected, turned back into top-down RGB. The
+// pixels keep their stored order, as other decoders write them, unless --upright asks for the
+// picture as shown.
 int runDecode(const Arguments& args)
 {
     const auto options = parseDecode(args);
     if (!options) {
-        std::fputs("usage: orvan-cli decode FILE OUT.ppm [--target WxH] [--smooth] [--gamma G]\n", stderr);
+        std::fputs("usage: orvan-cli decode FILE OUT.ppm [--upright] [--target WxH] [--smooth] [--gamma G]\n",
+            stderr);
         return 2;
     }
     picture::Picture picture;
     picture.setCacheCapacity(0);
     picture.setGamma(options->gamma);
     picture.setSmoothing(options->smooth, options->smooth);
+    picture.setUpright(options->upright);
     if (options->targetWidth > 0) {
         picture.setReductionTarget(options->targetWidth, options->targetHeight);
         picture.setScreenSize(
@@ -97,7 +104,7 @@ int runDecode(const Arguments& args)
     return 0;
 }
 
-// Writes the losslessly turned copy beside the file and prints its path.
+// Writes the losslessly turned copy of the picture as shown beside the file and prints its path.
 int runRotate(const Arguments& args)
 {
     int degrees = 0;

@@ -6,7 +6,8 @@
 namespace {
 
 constexpr orvan::cli::Command kCommands[] = {
-    { "decode", orvan::cli::runDecode, "decode FILE OUT.ppm [--target WxH] [--smooth] [--gamma G]" },
+    { "decode", orvan::cli::runDecode,
+        "decode FILE OUT.ppm [--upright] [--target WxH] [--smooth] [--gamma G]" },
     { "rotate", orvan::cli::runRotate, "rotate FILE DEGREES" },
     { "redeye", orvan::cli::runRedEye, "redeye FILE --rect LEFT,TOP,RIGHT,BOTTOM [--intensity 1..50]" },
     { "index", orvan::cli::runIndex, "index FOLDER [--out DIR]" },

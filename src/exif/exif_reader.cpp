@@ -101,6 +101,9 @@ bool ExifReader::WalkSummaryIfd(std::uint64_t pos, IfdWalk& walk)
             return true;
         if (entry.tag == kTagExifIfd)
             return WalkSummaryIfd(PointedOffset(m_block, entry), walk);
+        // Only the main picture's directory speaks for the stored pixels.
+        if (entry.tag == kTagOrientation && pos == m_block.Ifd0Offset())
+            ReadOrientation(entry);
         ReadSummaryEntry(entry);
         return true;
     });
@@ -145,6 +148,15 @@ void ExifReader::ReadSummaryEntry(const IfdEntry& entry)
     default:
         break;
     }
+}
+
+void ExifReader::ReadOrientation(const IfdEntry& entry)
+{
+    const int size = entry.TypeSize();
+    if (entry.count != 1 || (entry.type != kShort && entry.type != kLong))
+        return;
+    const std::int32_t value = m_block.ReadNumber(entry.valuePosition, size, false);
+    m_orientation = value >= 1 && value <= 0xFFFF ? static_cast<std::uint16_t>(value) : 0;
 }
 
 void ExifReader::ReadDateTaken(const IfdEntry& entry)

@@ -54,6 +54,9 @@ public:
     bool Valid() const { return m_block.HasByteOrder(); }
     std::uint32_t PixelWidth() const { return m_pixelWidth; }
     std::uint32_t PixelHeight() const { return m_pixelHeight; }
+    // How the stored pixels are to be turned or mirrored for showing, as IFD0 states it (1 to 8
+    // when valid); 0 when the block states none.
+    std::uint16_t Orientation() const { return m_orientation; }
     // The size in the JPEG frame header, 0 × 0 when the header has none.
     std::uint32_t FrameWidth() const { return m_frameWidth; }
     std::uint32_t FrameHeight() const { return m_frameHeight; }
@@ -81,11 +84,13 @@ private:
     void SetFileDate(const FileFacts& facts);
     bool WalkSummaryIfd(std::uint64_t pos, IfdWalk& walk);
     void ReadSummaryEntry(const IfdEntry& entry);
+    void ReadOrientation(const IfdEntry& entry);
     void ReadDateTaken(const IfdEntry& entry);
 
     DateFormatter m_formatter;
     std::uint32_t m_pixelWidth = 0;
     std::uint32_t m_pixelHeight = 0;
+    std::uint16_t m_orientation = 0;
     std::uint32_t m_frameWidth = 0;
     std::uint32_t m_frameHeight = 0;
     std::int32_t m_shutterDenominator = 0;

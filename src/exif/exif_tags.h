@@ -9,6 +9,7 @@ enum ExifTag : std::uint16_t {
     kTagMake = 271,
     kTagModel = 272,
     kTagCompression = 259,
+    kTagOrientation = 274,
     kTagThumbnailOffset = 513,
     kTagThumbnailLength = 514,
     kTagExposureTime = 33434,

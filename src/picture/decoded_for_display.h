@@ -34,6 +34,7 @@ struct DisplayDecodeSettings {
     int screenHeight = 0;
     bool reduceWhenDecoding = false;
     bool smoothReducing = false;
+    bool upright = true;
 
     bool operator==(const DisplayDecodeSettings&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "picture/jpeg_encoder.h"
 
+#include "picture/exif_patch.h"
 #include "picture/file_bytes.h"
 #include "picture/jpeg_decompressor.h"
+#include "picture/orientation.h"
 #include "picture/output_file.h"
 
 #include <cstring>
@@ -107,9 +109,23 @@ void writeScanlinesStep(void* context)
     jpeg_finish_compress(job->info);
 }
 
+// Makes the saved EXIF blocks describe upright pixels of the written size. Done on the saved
+// copies before writing, outside the library's guarded steps.
+void uprightExifBlocks(jpeg_saved_marker_ptr markers, unsigned width, unsigned height)
+{
+    constexpr unsigned kPrefix = 6;
+    for (jpeg_saved_marker_ptr marker = markers; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1 || !startsWith(marker, "Exif\0", kPrefix))
+            continue;
+        const std::span<std::uint8_t> tiff(marker->data + kPrefix, marker->data_length - kPrefix);
+        if (swapsSides(transformForOrientation(patchExifOrientationUpright(tiff))))
+            patchExifPixelSize(tiff, width, height);
+    }
+}
+
 // Copies the source's markers into the started output. A source that cannot be read or parsed
 // is skipped: the pixels are what matters.
-bool copyMarkers(JpegCompressor& compressor, const std::string& markerSource)
+bool copyMarkers(JpegCompressor& compressor, const std::string& markerSource, bool pixelsUpright)
 {
     const auto source = readFileBytes(markerSource);
     if (!source)
@@ -118,6 +134,9 @@ bool copyMarkers(JpegCompressor& compressor, const std::string& markerSource)
     if (!reader.open(source->data(), source->size()) || !reader.run(saveMarkersStep, &reader.info())
         || !reader.readHeader())
         return true;
+    if (pixelsUpright)
+        uprightExifBlocks(
+            reader.info().marker_list, compressor.info().image_width, compressor.info().image_height);
     MarkerJob job { &compressor.info(), reader.info().marker_list };
     return compressor.run(writeMarkersStep, &job);
 }
@@ -125,7 +144,7 @@ bool copyMarkers(JpegCompressor& compressor, const std::string& markerSource)
 } // namespace
 
 bool encodeJpeg(const std::string& outputPath, const std::uint8_t* pixels, unsigned width, unsigned height,
-    int quality, const std::string& markerSource)
+    int quality, const std::string& markerSource, bool pixelsUpright)
 {
     if (!pixels || width == 0 || height == 0 || width > JPEG_MAX_DIMENSION || height > JPEG_MAX_DIMENSION)
         return false;
@@ -143,7 +162,7 @@ bool encodeJpeg(const std::string& outputPath, const std::uint8_t* pixels, unsig
     StartJob start { &info, quality };
     if (!compressor.run(startStep, &start))
         return false;
-    if (!markerSource.empty() && !copyMarkers(compressor, markerSource))
+    if (!markerSource.empty() && !copyMarkers(compressor, markerSource, pixelsUpright))
         return false;
     ScanlineJob scanlines { &info, pixels, std::size_t { width } * 3 };
     return compressor.run(writeScanlinesStep, &scanlines) && output.commit();

@@ -1,10 +1,12 @@
 #include "picture/lossless_rotation.h"
 
 #include "picture/derived_name.h"
-#include "picture/exif_size_patch.h"
+#include "picture/exif_patch.h"
 #include "picture/file_bytes.h"
 #include "picture/jpeg_segments.h"
+#include "picture/orientation.h"
 #include "picture/output_file.h"
+#include "picture/picture_exif.h"
 
 #include <algorithm>
 #include <array>
@@ -53,10 +55,48 @@ bool hasJfif(std::span<const std::uint8_t> file)
     });
 }
 
-// Brings the EXIF blocks of the transformed file up to date: the library adapts only an EXIF
-// block that comes first, and writes its own JFIF header in front of a later one, which would no
-// longer be the first application marker. A source with a JFIF header of its own keeps one (the
-// library's copy, with the source's density) as a file from the encoder does.
+OrientationTransform transformOf(LosslessTurn turn)
+{
+    switch (turn) {
+    case LosslessTurn::Right:
+        return OrientationTransform::Turn90;
+    case LosslessTurn::Half:
+        return OrientationTransform::Turn180;
+    case LosslessTurn::Left:
+        return OrientationTransform::Turn270;
+    case LosslessTurn::None:
+        break;
+    }
+    return OrientationTransform::Identity;
+}
+
+int libraryOperation(OrientationTransform transform)
+{
+    switch (transform) {
+    case OrientationTransform::Identity:
+        return TJXOP_NONE;
+    case OrientationTransform::Mirror:
+        return TJXOP_HFLIP;
+    case OrientationTransform::Turn180:
+        return TJXOP_ROT180;
+    case OrientationTransform::Flip:
+        return TJXOP_VFLIP;
+    case OrientationTransform::Transpose:
+        return TJXOP_TRANSPOSE;
+    case OrientationTransform::Turn90:
+        return TJXOP_ROT90;
+    case OrientationTransform::Transverse:
+        return TJXOP_TRANSVERSE;
+    case OrientationTransform::Turn270:
+        return TJXOP_ROT270;
+    }
+    return TJXOP_NONE;
+}
+
+// Brings the EXIF blocks of the transformed file up to date: the pixels are upright now, and the
+// library adapts only an EXIF block that comes first, and writes its own JFIF header in front of a
+// later one, which would no longer be the first application marker. A source with a JFIF header of
+// its own keeps one (the library's copy, with the source's density) as a file from the encoder does.
 void adaptExif(std::vector<std::uint8_t>& file, PictureSize before, PictureSize after, bool sourceHasJfif)
 {
     const std::vector<JpegSegment> segments = headerSegments(file);
@@ -65,10 +105,11 @@ void adaptExif(std::vector<std::uint8_t>& file, PictureSize before, PictureSize 
         if (segment.marker != kApp1 || !segmentStartsWith(file, segment, kExifPrefix))
             continue;
         hasExif = true;
+        const std::span<std::uint8_t> tiff = std::span(file).subspan(
+            segment.payload + kExifPrefix.size(), segment.end - segment.payload - kExifPrefix.size());
+        patchExifOrientationUpright(tiff);
         if (before.width != after.width || before.height != after.height)
-            patchExifPixelSize(std::span(file).subspan(segment.payload + kExifPrefix.size(),
-                                   segment.end - segment.payload - kExifPrefix.size()),
-                static_cast<unsigned>(after.width), static_cast<unsigned>(after.height));
+            patchExifPixelSize(tiff, static_cast<unsigned>(after.width), static_cast<unsigned>(after.height));
     }
     // The library's own JFIF header is the first segment when it wrote one.
     if (hasExif && !sourceHasJfif && !segments.empty() && segments.front().marker == kApp0
@@ -112,8 +153,10 @@ std::optional<std::string> saveLosslessRotation(const std::string& sourcePath, L
     if (!before)
         return std::nullopt;
 
+    // The picture is written as it is shown: turned as its orientation says, then by the user.
+    const OrientationTransform shown = transformForOrientation(storedOrientation(*source));
     tjtransform request {};
-    request.op = static_cast<int>(turn);
+    request.op = libraryOperation(combined(shown, transformOf(turn)));
     request.options = TJXOPT_TRIM;
     unsigned char* output = nullptr;
     unsigned long outputSize = 0;

@@ -13,10 +13,12 @@ bool PercentPicture::makeDisplayDib()
     // Without a target size there is nothing to scale towards; the picture keeps its size.
     if (targetWidth_ == 0 || targetHeight_ == 0)
         return true;
+    // The target is meant for the picture as shown.
+    const auto [shownWidth, shownHeight] = uprightSides(width_, height_);
     const bool widthIsTighter
-        = std::uint64_t { targetWidth_ } * height_ < std::uint64_t { targetHeight_ } * width_;
-    const ScaleRatio ratio
-        = widthIsTighter ? ScaleRatio { targetWidth_, width_ } : ScaleRatio { targetHeight_, height_ };
+        = std::uint64_t { targetWidth_ } * shownHeight < std::uint64_t { targetHeight_ } * shownWidth;
+    const ScaleRatio ratio = widthIsTighter ? ScaleRatio { targetWidth_, shownWidth }
+                                            : ScaleRatio { targetHeight_, shownHeight };
     if (ratio.isOne())
         return true;
     unsigned width = width_;

@@ -15,6 +15,7 @@ public:
     // Scales the packed buffer towards the reduction target (or the percentage when the target
     // has a side 0) with area averaging, by the smaller of the two side ratios.
     bool makeDisplayDib() override;
+    Layout displayLayout() const override { return Layout::Packed; }
     void paintBorders() override { }
     void computeFit() override { }
     bool isPanorama() const override { return false; }

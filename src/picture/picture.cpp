@@ -9,6 +9,7 @@
 #include "picture/jpeg_encoder.h"
 #include "picture/nearest_scaler.h"
 #include "picture/overlay_band.h"
+#include "picture/pixel_transform.h"
 #include "resources/strings.h"
 
 #include <QFontMetrics>
@@ -94,6 +95,7 @@ SharedPixels Picture::load()
     if (!bytes)
         return nullptr;
     formatFileDate();
+    orientation_ = storedOrientation(*bytes);
     bytes->push_back(0xFF);
     bytes->push_back(0xD9);
     fileSize_ = static_cast<std::uint32_t>(std::min<std::size_t>(bytes->size(), UINT32_MAX));
@@ -112,8 +114,9 @@ SharedPixels Picture::decodeBlock(const std::uint8_t* data, std::size_t size)
         height_ = decodedHeight_ = fileHeight_ = height;
         DecoderSettings settings;
         if (reduceWhenDecoding_ && targetWidth_ > 0 && targetHeight_ > 0) {
-            const unsigned a = width / targetWidth_;
-            const unsigned b = height / targetHeight_;
+            const auto [shownWidth, shownHeight] = uprightSides(width, height);
+            const unsigned a = shownWidth / targetWidth_;
+            const unsigned b = shownHeight / targetHeight_;
             settings.scaleDenominator = std::max(1u, isPanorama() ? std::min(a, b) : std::max(a, b));
         }
         adjustDecoderParameters(settings);
@@ -156,29 +159,56 @@ const GammaTable* Picture::gammaTable() const
     return gammaTableFor(gamma_);
 }
 
-ScaleRatio Picture::screenRatio() const
+ScaleRatio Picture::screenRatio(unsigned width, unsigned height) const
 {
     const int screenW = screenWidth();
     const int screenH = screenHeight();
-    if (screenW <= 0 || screenH <= 0 || width_ == 0 || height_ == 0)
+    if (screenW <= 0 || screenH <= 0 || width == 0 || height == 0)
         return {};
     const unsigned sw = static_cast<unsigned>(screenW);
     const unsigned sh = static_cast<unsigned>(screenH);
     const bool panorama = isPanorama();
-    const bool exceeds = panorama ? (width_ > sw && height_ > sh) : (width_ > sw || height_ > sh);
+    const bool exceeds = panorama ? (width > sw && height > sh) : (width > sw || height > sh);
     if (!exceeds)
         return {};
     // Compare sw/width with sh/height without rounding.
-    const bool widthIsTighter = std::uint64_t { sw } * height_ < std::uint64_t { sh } * width_;
+    const bool widthIsTighter = std::uint64_t { sw } * height < std::uint64_t { sh } * width;
     const bool useWidth = panorama ? !widthIsTighter : widthIsTighter;
-    return useWidth ? ScaleRatio { sw, width_ } : ScaleRatio { sh, height_ };
+    return useWidth ? ScaleRatio { sw, width } : ScaleRatio { sh, height };
+}
+
+std::pair<unsigned, unsigned> Picture::uprightSides(unsigned width, unsigned height) const
+{
+    if (swapsSides(shownTransform()))
+        return { height, width };
+    return { width, height };
+}
+
+OrientationTransform Picture::shownTransform() const
+{
+    return upright_ ? transformForOrientation(orientation_) : OrientationTransform::Identity;
+}
+
+bool Picture::orientPixels()
+{
+    const OrientationTransform transform = shownTransform();
+    if (!pixels_ || transform == OrientationTransform::Identity)
+        return true;
+    SharedPixels shown = transformPixels(*pixels_, width_, height_, displayLayout(), transform);
+    if (!shown)
+        return false;
+    pixels_ = std::move(shown);
+    if (swapsSides(transform))
+        std::swap(width_, height_);
+    return true;
 }
 
 bool Picture::makeDisplayDib()
 {
     if (!pixels_)
         return true;
-    const ScaleRatio ratio = reduceWhenDecoding_ ? screenRatio() : ScaleRatio {};
+    const auto [shownWidth, shownHeight] = uprightSides(width_, height_);
+    const ScaleRatio ratio = reduceWhenDecoding_ ? screenRatio(shownWidth, shownHeight) : ScaleRatio {};
     SharedPixels dib;
     if (!ratio.isOne()) {
         dib = reduce(ratio.numerator, ratio.denominator);
@@ -300,7 +330,7 @@ void Picture::setCacheCapacity(int capacity)
 DisplayDecodeSettings Picture::displayDecodeSettings() const
 {
     return { gamma_, targetWidth_, targetHeight_, screenWidth(), screenHeight(), reduceWhenDecoding_,
-        smoothReducing_ };
+        smoothReducing_, upright_ };
 }
 
 std::optional<DecodedForDisplay> Picture::decodeForDisplay(
@@ -318,6 +348,7 @@ std::optional<DecodedForDisplay> Picture::decodeAsGiven(
     setReductionTarget(settings.targetWidth, settings.targetHeight);
     setReduceWhenDecoding(settings.reduceWhenDecoding);
     setSmoothing(settings.smoothReducing, false);
+    setUpright(settings.upright);
     setDateFormatter(std::move(formatter));
     if (!prepare(path))
         return std::nullopt;
@@ -349,6 +380,7 @@ bool Picture::obtainDisplayDib()
     // A smoothed copy left from an earlier decode (turned, perhaps) does not belong to this one.
     removeSmoothed(path_);
     reduced_ = false;
+    orientation_ = 0;
     SharedPixels packed = load();
     buildInformationTexts();
     if (!packed || width_ == 0 || height_ == 0) {
@@ -356,7 +388,7 @@ bool Picture::obtainDisplayDib()
         return false;
     }
     pixels_ = std::move(packed);
-    if (!makeDisplayDib()) {
+    if (!makeDisplayDib() || !orientPixels()) {
         pixels_.reset();
         return false;
     }
@@ -628,7 +660,7 @@ void Picture::setGamma(int percent)
 bool Picture::encode(
     const std::string& outputPath, const std::uint8_t* pixels, unsigned width, unsigned height, int quality)
 {
-    return encodeJpeg(outputPath, pixels, width, height, quality, path_);
+    return encodeJpeg(outputPath, pixels, width, height, quality, path_, upright_);
 }
 
 std::optional<std::string> Picture::saveRotated(const std::string& path, LosslessTurn turn)

@@ -4,9 +4,11 @@
 #include "picture/gamma_table.h"
 #include "picture/jpeg_decoder.h"
 #include "picture/lossless_rotation.h"
+#include "picture/orientation.h"
 #include "picture/picture_exif.h"
 #include "picture/picture_rect.h"
 #include "picture/pixel_buffer.h"
+#include "picture/pixel_rows.h"
 #include "picture/scale_ratio.h"
 #include "picture/stamp_cache.h"
 
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QPainter;
 
@@ -33,7 +36,8 @@ using ColorRef = std::uint32_t;
 // averaging instead of nearest-neighbour for that reduction and for the fit into the rectangle;
 // setGamma corrects for the monitor (gamma × 100, 20..500, anything else means none);
 // setOverlayMode puts the information text in the top-left corner; setFittingOffForPanoramas keeps
-// panoramas at full size (for scrolling).
+// panoramas at full size (for scrolling); setUpright(false) keeps the stored order of the pixels
+// instead of turning them as the file's EXIF orientation says.
 //
 // Showing: show(path) loads (or takes from the cache), fits into the rectangle, paints the
 // borders and draws into the current target; on any failure it draws the failure mark and
@@ -76,8 +80,11 @@ public:
     virtual void storeSmoothed(SharedPixels smoothed);
     virtual SharedPixels lookUpSmoothed();
     // Turns the decoded packed buffer into what is drawn (the display DIB); false on exhausted
-    // memory.
+    // memory. The pixels are still in the stored order: the orientation is applied afterwards, to
+    // the smaller result; sizes to aim at are compared with uprightSides().
     virtual bool makeDisplayDib();
+    // The layout makeDisplayDib leaves the pixels in.
+    virtual Layout displayLayout() const { return Layout::Dib; }
     // Called after the file header was read, before decoding starts.
     virtual void adjustDecoderParameters(DecoderSettings& settings);
     virtual void drawReadError();
@@ -127,6 +134,8 @@ public:
         smoothDisplaying_ = whenDisplaying;
     }
     void setOverlayMode(int mode) { overlayMode_ = mode; }
+    // On by default: pixels are shown as the file's EXIF orientation says.
+    void setUpright(bool upright) { upright_ = upright; }
     // Below 0 or unchanged: only stored; otherwise the decoded cache is emptied first.
     void setCacheCapacity(int capacity);
     // The screen size that the display reduction aims at; by default the primary screen's.
@@ -154,7 +163,7 @@ public:
     // --- Saving.
 
     // Writes packed RGB pixels as a JPEG, copying the markers of the file this picture was
-    // loaded from.
+    // loaded from; the pixels are taken to be as this picture shows them.
     bool encode(const std::string& outputPath, const std::uint8_t* pixels, unsigned width, unsigned height,
         int quality);
     // Writes the losslessly turned copy of `path` ("…_rotate.jpg"); gives its path.
@@ -196,8 +205,12 @@ protected:
     // Fills the rectangle with the background colour and writes `text` in it.
     void fillWithText(ColorRef fill, const QFont& font, ColorRef ink, int x, int y, const std::string& text);
     const GammaTable* gammaTable() const;
-    // The factor that brings the decoded picture to the screen size, 1/1 when it fits.
-    ScaleRatio screenRatio() const;
+    // The factor that brings the decoded picture, whose sides are `width` × `height` once shown,
+    // to the screen size; 1/1 when it fits.
+    ScaleRatio screenRatio(unsigned width, unsigned height) const;
+    // A size in the stored order as it will be shown: exchanged when the orientation turns the
+    // picture by a quarter.
+    std::pair<unsigned, unsigned> uprightSides(unsigned width, unsigned height) const;
     int rectangleX() const { return rectangle_.left + originX_; }
     int rectangleY() const { return rectangle_.top + originY_; }
     // Fills the file date text from the file's earliest time stamp.
@@ -239,6 +252,9 @@ protected:
     bool reduceWhenDecoding_ = false;
     bool reduced_ = false;
     LongDateFormatter dateFormatter_;
+    bool upright_ = true;
+    // The EXIF orientation of what load() read; anything but 1 to 8 means upright.
+    int orientation_ = 0;
 
 private:
     class FixedScreenPicture;
@@ -246,6 +262,10 @@ private:
     // Clears the flags and the rotation and takes the path of the picture to show.
     void beginWith(const std::string& path);
     bool obtainDisplayDib();
+    // What turns the loaded pixels into the picture as shown.
+    OrientationTransform shownTransform() const;
+    // Applies shownTransform() to the display pixels; false on exhausted memory.
+    bool orientPixels();
     QFont textFont() const;
 
     StampCache<DecodedForDisplay> decodedCache_;

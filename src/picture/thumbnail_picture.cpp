@@ -8,8 +8,9 @@ SharedPixels ThumbnailPicture::load()
         if (const auto thumbnail = embeddedThumbnail(path_)) {
             fileSize_ = 0;
             formatFileDate();
+            orientation_ = thumbnail->orientation;
             // A damaged embedded thumbnail falls back to the picture itself.
-            if (SharedPixels decoded = decodeBlock(thumbnail->data(), thumbnail->size()))
+            if (SharedPixels decoded = decodeBlock(thumbnail->jpeg.data(), thumbnail->jpeg.size()))
                 return decoded;
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace orvan::exif::test {
@@ -78,6 +79,52 @@ TEST(ExifReaderSegment, SegmentCutByTheEndOfTheFileKeepsWhatIsThere)
     ASSERT_TRUE(reader.Valid());
     EXPECT_TRUE(reader.ReadSummary());
     EXPECT_EQ(reader.PixelWidth(), 640u);
+}
+
+// Only IFD0 states the orientation of the stored pixels; IFD1 speaks for the thumbnail.
+TEST(ExifReaderSummary, OrientationComesFromIfdZeroAsOneShortOrLong)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TiffBuilder&)> fill;
+        bool littleEndian;
+        std::uint16_t expected;
+    };
+    const Case cases[] = {
+        { "short", [](TiffBuilder& t) { t.Shorts(0, 274, { 6 }); }, true, 6 },
+        { "short, big-endian", [](TiffBuilder& t) { t.Shorts(0, 274, { 8 }); }, false, 8 },
+        { "long", [](TiffBuilder& t) { t.Longs(0, 274, { 5 }); }, false, 5 },
+        { "value out of range kept for the caller", [](TiffBuilder& t) { t.Shorts(0, 274, { 9 }); }, true,
+            9 },
+        { "zero", [](TiffBuilder& t) { t.Shorts(0, 274, { 0 }); }, true, 0 },
+        { "two values",
+            [](TiffBuilder& t) {
+                t.Shorts(0, 274, { 6, 6 });
+            },
+            true, 0 },
+        { "text", [](TiffBuilder& t) { t.Ascii(0, 274, "6"); }, true, 0 },
+        { "thumbnail directory only",
+            [](TiffBuilder& t) {
+                const int ifd1 = t.NewIfd();
+                t.Ascii(0, 271, "CAM").Link(0, ifd1).Shorts(ifd1, 274, { 6 });
+            },
+            true, 0 },
+        { "Exif sub-directory only",
+            [](TiffBuilder& t) {
+                const int exif = t.NewIfd();
+                t.Pointer(0, 34665, exif).Shorts(exif, 274, { 6 });
+            },
+            true, 0 },
+        { "none", [](TiffBuilder& t) { t.Ascii(0, 271, "CAM"); }, true, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TiffBuilder tiff(c.littleEndian);
+        c.fill(tiff);
+        ExifReader reader = ReaderFor(tiff.Build());
+        ASSERT_TRUE(reader.ReadSummary());
+        EXPECT_EQ(reader.Orientation(), c.expected);
+    }
 }
 
 // The same content in both byte orders.

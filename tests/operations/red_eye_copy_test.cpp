@@ -1,6 +1,8 @@
 #include "operations/red_eye_copy.h"
 
+#include "exif/exif_reader.h"
 #include "picture/jpeg_fixture.h"
+#include "picture/picture_exif.h"
 #include "picture/red_eye_picture.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,32 @@ TEST_F(RedEyeCopy, AFolderInTheCopysPlaceIsAFailureAndLeavesNoTrace)
     EXPECT_TRUE(fs::is_directory(copy_));
     EXPECT_EQ(readBytes(source_), original_);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(RedEyeCopy, SidewaysStoredPictureIsEditedAndWrittenUpright)
+{
+    // Upright 64 × 48 with the eye in the top-left quarter; the camera stored it turned left.
+    const fs::path sideways = folder_ / "IMG_0043.JPG";
+    writeBytes(sideways, storedWithOrientation(redDiscShape(64, 48, 16, 14, 7), 6));
+    picture::RedEyePicture picture;
+    ASSERT_TRUE(picture.prepare(sideways.string()));
+    ASSERT_EQ(picture.width(), 64u);
+    ASSERT_EQ(picture.height(), 48u);
+    std::optional<RedEyeEdit> edit = RedEyeEdit::of(picture);
+    ASSERT_TRUE(edit);
+    ASSERT_EQ(edit->remove({ 4, 2, 28, 26 }, 25), RedEyeOutcome::Changed);
+    const RedEyeSaveResult saved = saveRedEyeCopy(picture, *edit);
+    ASSERT_EQ(saved.status, RedEyeSaveStatus::Written);
+
+    const auto written = readBytes(saved.path);
+    EXPECT_EQ(picture::storedOrientation(written), 1);
+    exif::ExifReader exif(written, {}, {});
+    ASSERT_TRUE(exif.ReadSummary());
+    EXPECT_EQ(exif.PixelWidth(), 64u);
+    EXPECT_EQ(exif.PixelHeight(), 48u);
+    EXPECT_EQ(exif.FrameWidth(), 64u);
+    EXPECT_EQ(exif.FrameHeight(), 48u);
+    EXPECT_LT(decodedAt(saved.path, 16, 14)[0], 70) << "the eye is still red";
 }
 
 } // namespace

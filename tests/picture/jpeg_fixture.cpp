@@ -5,10 +5,12 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <turbojpeg.h>
 
 namespace orvan::picture::test {
 
@@ -128,7 +130,8 @@ FixtureShape redDiscShape(unsigned width, unsigned height, int centreX, int cent
     return shape;
 }
 
-std::vector<std::uint8_t> exifPayload(bool little, unsigned pixelWidth, unsigned pixelHeight)
+std::vector<std::uint8_t> exifPayload(
+    bool little, unsigned pixelWidth, unsigned pixelHeight, unsigned orientation)
 {
     std::vector<std::uint8_t> out { 'E', 'x', 'i', 'f', 0, 0 };
     out.push_back(little ? 'I' : 'M');
@@ -137,7 +140,7 @@ std::vector<std::uint8_t> exifPayload(bool little, unsigned pixelWidth, unsigned
     append32(out, 8, little); // IFD0 right after the header
     // IFD0: orientation and the EXIF pointer.
     append16(out, 2, little);
-    appendEntry(out, 0x0112, 3, 1, 1, little);
+    appendEntry(out, 0x0112, 3, 1, orientation, little);
     appendEntry(out, 0x8769, 4, 1, 8 + 2 + 2 * 12 + 4, little);
     append32(out, 0, little);
     // EXIF sub-directory: version, pixel X and Y dimension.
@@ -149,7 +152,8 @@ std::vector<std::uint8_t> exifPayload(bool little, unsigned pixelWidth, unsigned
     return out;
 }
 
-std::vector<std::uint8_t> exifPayloadWithThumbnail(const std::vector<std::uint8_t>& thumbnail)
+std::vector<std::uint8_t> exifPayloadWithThumbnail(
+    const std::vector<std::uint8_t>& thumbnail, unsigned orientation)
 {
     const bool little = true;
     std::vector<std::uint8_t> out { 'E', 'x', 'i', 'f', 0, 0, 'I', 'I' };
@@ -157,7 +161,7 @@ std::vector<std::uint8_t> exifPayloadWithThumbnail(const std::vector<std::uint8_
     append32(out, 8, little);
     const std::uint32_t ifd1 = 8 + 2 + 12 + 4;
     append16(out, 1, little);
-    appendEntry(out, 0x0112, 3, 1, 1, little);
+    appendEntry(out, 0x0112, 3, 1, orientation, little);
     append32(out, ifd1, little);
     const std::uint32_t data = ifd1 + 2 + 2 * 12 + 4;
     append16(out, 2, little);
@@ -166,6 +170,39 @@ std::vector<std::uint8_t> exifPayloadWithThumbnail(const std::vector<std::uint8_
     append32(out, 0, little);
     out.insert(out.end(), thumbnail.begin(), thumbnail.end());
     return out;
+}
+
+std::vector<std::uint8_t> storedWithOrientation(const FixtureShape& upright, unsigned orientation)
+{
+    // The transform that undoes each orientation's: all but the quarter turns undo themselves.
+    constexpr std::array<int, 9> kStoring { TJXOP_NONE, TJXOP_NONE, TJXOP_HFLIP, TJXOP_ROT180, TJXOP_VFLIP,
+        TJXOP_TRANSPOSE, TJXOP_ROT270, TJXOP_TRANSVERSE, TJXOP_ROT90 };
+    FixtureShape shape = upright;
+    shape.jfif = false;
+    shape.markers.clear();
+    const std::vector<std::uint8_t> source = makeJpeg(shape);
+    tjhandle handle = tjInitTransform();
+    tjtransform request {};
+    request.op = kStoring.at(orientation);
+    request.options = TJXOPT_COPYNONE;
+    unsigned char* output = nullptr;
+    unsigned long size = 0;
+    const int status = tjTransform(
+        handle, source.data(), static_cast<unsigned long>(source.size()), 1, &output, &size, &request, 0);
+    tjDestroy(handle);
+    if (status != 0)
+        throw std::runtime_error("cannot transform fixture");
+    std::vector<std::uint8_t> stored(output, output + size);
+    tjFree(output);
+    const bool sideways = orientation >= 5;
+    std::vector<std::uint8_t> segment { 0xFF, 0xE1, 0, 0 };
+    const std::vector<std::uint8_t> payload = exifPayload(true, sideways ? upright.height : upright.width,
+        sideways ? upright.width : upright.height, orientation);
+    segment.insert(segment.end(), payload.begin(), payload.end());
+    segment[2] = static_cast<std::uint8_t>((payload.size() + 2) >> 8);
+    segment[3] = static_cast<std::uint8_t>((payload.size() + 2) & 0xFF);
+    stored.insert(stored.begin() + 2, segment.begin(), segment.end());
+    return stored;
 }
 
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)

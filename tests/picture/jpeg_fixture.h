@@ -39,11 +39,19 @@ constexpr Rgb kSkin { 205, 165, 140 };
 constexpr Rgb kEyeRed { 215, 35, 45 };
 FixtureShape redDiscShape(unsigned width, unsigned height, int centreX, int centreY, int radius);
 
-// An APP1 payload "Exif\0\0" + TIFF whose EXIF sub-directory states the pixel size as SHORTs.
-std::vector<std::uint8_t> exifPayload(bool littleEndian, unsigned pixelWidth, unsigned pixelHeight);
+// An APP1 payload "Exif\0\0" + TIFF whose EXIF sub-directory states the pixel size as SHORTs;
+// IFD0 states the orientation.
+std::vector<std::uint8_t> exifPayload(
+    bool littleEndian, unsigned pixelWidth, unsigned pixelHeight, unsigned orientation = 1);
 
 // An APP1 payload whose second directory (IFD1) points at `thumbnail` as the embedded JPEG.
-std::vector<std::uint8_t> exifPayloadWithThumbnail(const std::vector<std::uint8_t>& thumbnail);
+std::vector<std::uint8_t> exifPayloadWithThumbnail(
+    const std::vector<std::uint8_t>& thumbnail, unsigned orientation = 1);
+
+// The upright picture `upright` as a camera with EXIF orientation `orientation` (1 to 8) stores
+// it: turned back by the library's lossless transform (sides that are multiples of 16 come
+// through whole), behind an EXIF block that states the orientation and the stored size.
+std::vector<std::uint8_t> storedWithOrientation(const FixtureShape& upright, unsigned orientation);
 
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);

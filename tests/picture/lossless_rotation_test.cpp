@@ -1,6 +1,6 @@
 #include "jpeg_fixture.h"
 #include "picture/derived_name.h"
-#include "picture/exif_size_patch.h"
+#include "picture/exif_patch.h"
 #include "picture/jpeg_segments.h"
 #include "picture/lossless_rotation.h"
 #include "picture/picture.h"
@@ -252,22 +252,24 @@ TEST_F(LosslessRotation, FailuresLeaveNoOutputBehind)
         EXPECT_EQ(entry.path().string().find("_rotate"), std::string::npos) << entry.path();
 }
 
-TEST(ExifSizePatch, DamagedStructuresAreLeftAloneWithoutReadingOutside)
+TEST(ExifPatch, DamagedStructuresAreLeftAloneWithoutReadingOutside)
 {
-    const std::vector<std::uint8_t> full = test::exifPayload(true, 1600, 1200);
+    const std::vector<std::uint8_t> full = test::exifPayload(true, 1600, 1200, 6);
     const std::vector<std::uint8_t> tiff(full.begin() + 6, full.end());
     // Every shortened copy must be handled within its bounds (checked under the sanitizers).
     for (std::size_t length = 0; length < tiff.size(); ++length) {
         std::vector<std::uint8_t> cut(tiff.begin(), tiff.begin() + static_cast<std::ptrdiff_t>(length));
         patchExifPixelSize(cut, 10, 20);
+        patchExifOrientationUpright(cut);
     }
     const struct {
         const char* name;
         std::size_t at;
         std::uint8_t value;
-    } damages[] = { { "unknown byte order", 0, 'X' }, { "not 42", 2, 43 }, { "IFD0 beyond the end", 4, 0xF0 },
-        { "IFD0 offset above 16 bits", 6, 1 }, { "no entries", 9, 0 },
-        { "EXIF pointer above 16 bits", 8 + 2 + 12 + 10, 1 } };
+        bool orientationReachable;
+    } damages[] = { { "unknown byte order", 0, 'X', false }, { "not 42", 2, 43, false },
+        { "IFD0 beyond the end", 4, 0xF0, false }, { "IFD0 offset above 16 bits", 6, 1, false },
+        { "no entries", 9, 0, false }, { "EXIF pointer above 16 bits", 8 + 2 + 12 + 10, 1, true } };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
         std::vector<std::uint8_t> copy = tiff;
@@ -277,6 +279,8 @@ TEST(ExifSizePatch, DamagedStructuresAreLeftAloneWithoutReadingOutside)
         const std::vector<std::uint8_t> before = copy;
         patchExifPixelSize(copy, 10, 20);
         EXPECT_EQ(copy, before);
+        EXPECT_EQ(patchExifOrientationUpright(copy), damage.orientationReachable ? 6 : 0);
+        EXPECT_EQ(copy == before, !damage.orientationReachable);
     }
 }
 

@@ -1,12 +1,17 @@
-#include "picture/exif_size_patch.h"
+#include "picture/exif_patch.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace orvan::picture {
 
 namespace {
 
+constexpr std::uint16_t kOrientationTag = 0x0112;
 constexpr std::uint16_t kExifPointerTag = 0x8769;
 constexpr std::uint16_t kPixelXDimensionTag = 0xA002;
 constexpr std::uint16_t kPixelYDimensionTag = 0xA003;
+constexpr std::uint16_t kShortType = 3;
 constexpr std::uint16_t kLongType = 4;
 constexpr std::size_t kEntryBytes = 12;
 
@@ -60,30 +65,48 @@ private:
     bool little_;
 };
 
-} // namespace
+// The structure's byte order and the position of IFD0's first entry with its entry count; nothing
+// when the header is malformed or IFD0 holds no entries.
+struct Ifd0 {
+    TiffBytes bytes;
+    std::size_t entry;
+    std::size_t count;
+};
 
-void patchExifPixelSize(std::span<std::uint8_t> tiff, unsigned width, unsigned height)
+std::optional<Ifd0> openIfd0(std::span<std::uint8_t> tiff)
 {
     if (tiff.size() < 12)
-        return;
+        return std::nullopt;
     bool little;
     if (tiff[0] == 'I' && tiff[1] == 'I')
         little = true;
     else if (tiff[0] == 'M' && tiff[1] == 'M')
         little = false;
     else
-        return;
+        return std::nullopt;
     TiffBytes bytes(tiff, little);
     if (bytes.read(2, 2) != 0x2A)
-        return;
-
+        return std::nullopt;
     std::size_t ifd0 = 0;
     if (!bytes.readOffset(4, ifd0))
-        return;
+        return std::nullopt;
     std::size_t count = 0;
-    std::size_t entry = bytes.entries(ifd0, count);
+    const std::size_t entry = bytes.entries(ifd0, count);
     if (count == 0)
+        return std::nullopt;
+    return Ifd0 { bytes, entry, count };
+}
+
+} // namespace
+
+void patchExifPixelSize(std::span<std::uint8_t> tiff, unsigned width, unsigned height)
+{
+    std::optional<Ifd0> ifd0 = openIfd0(tiff);
+    if (!ifd0)
         return;
+    TiffBytes& bytes = ifd0->bytes;
+    std::size_t count = ifd0->count;
+    std::size_t entry = ifd0->entry;
     std::size_t exifDirectory = 0;
     bool found = false;
     for (; count > 0 && bytes.holdsEntry(entry); --count, entry += kEntryBytes) {
@@ -106,6 +129,28 @@ void patchExifPixelSize(std::span<std::uint8_t> tiff, unsigned width, unsigned h
         bytes.write(entry + 4, 4, 1);
         bytes.write(entry + 8, 4, (tag == kPixelXDimensionTag ? width : height) & 0xFFFF);
     }
+}
+
+int patchExifOrientationUpright(std::span<std::uint8_t> tiff)
+{
+    std::optional<Ifd0> ifd0 = openIfd0(tiff);
+    if (!ifd0)
+        return 0;
+    TiffBytes& bytes = ifd0->bytes;
+    std::size_t entry = ifd0->entry;
+    for (std::size_t count = ifd0->count; count > 0 && bytes.holdsEntry(entry);
+         --count, entry += kEntryBytes) {
+        if (bytes.read(entry, 2) != kOrientationTag)
+            continue;
+        const std::uint32_t type = bytes.read(entry + 2, 2);
+        if (bytes.read(entry + 4, 4) != 1 || (type != kShortType && type != kLongType))
+            return 0;
+        const std::size_t size = type == kShortType ? 2 : 4;
+        const auto before = static_cast<int>(std::min<std::uint32_t>(bytes.read(entry + 8, size), 0xFFFF));
+        bytes.write(entry + 8, size, 1);
+        return before;
+    }
+    return 0;
 }
 
 } // namespace orvan::picture
