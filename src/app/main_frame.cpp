@@ -349,6 +349,10 @@ void CMainFrame::command(int id)
     case kCmdInformationMode:
         stepInformationMode();
         break;
+    case kCmdIndexPrints:
+        if (isCommandEnabled(id))
+            indexPrints_.start();
+        break;
     default:
         if (!panels_.toggle(id) && !transferCommands_.run(id))
             views_.picture->handleCommand(id);

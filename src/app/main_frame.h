@@ -3,6 +3,7 @@
 #include "app/folder_listing.h"
 #include "app/frame_client_area.h"
 #include "app/frame_commands.h"
+#include "app/frame_index_prints.h"
 #include "app/frame_panels.h"
 #include "app/frame_settings_access.h"
 #include "app/frame_slide_show.h"
@@ -128,6 +129,7 @@ private:
     FrameSlideShow slideShow_ { *this, toolBar_ };
     FrameWorkerEvents workerEvents_ { *this, views_ };
     FolderListing folderListing_;
+    FrameIndexPrints indexPrints_ { *this, *this, views_ };
 };
 
 } // namespace orvan::app

@@ -28,6 +28,9 @@ public:
     // Hides the information popup of the overview list, if there is one (the window moves, is
     // resized, or the tree comes or goes). Nothing to hide until the overview panel exists.
     virtual void hidePopups() { }
+    // A picture file was replaced or written anew: no cache of the view or the strip may show
+    // its old pixels.
+    virtual void forgetPicture(const QString& path) = 0;
     // An upload worker's message for the transfer panel (message number, text, item number).
     virtual void transferPanelMessage(int message, const QString& text, int number) = 0;
 };

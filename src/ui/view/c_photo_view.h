@@ -58,7 +58,7 @@ public:
     void setFileCommands(PictureFileCommands* commands) { fileCommands_ = commands; }
     FolderDropTarget* folderDropTarget() const { return dropTarget_; }
     // A picture file was deleted, moved or renamed: no cache may show it again.
-    void forgetPicture(const QString& path);
+    void forgetPicture(const QString& path) override;
     // A panel takes the place of the placeholder of its mode (every mode but the display).
     void replacePanel(int mode, std::unique_ptr<PicturePanel> panel);
 
