@@ -58,6 +58,18 @@ bool DecodeAhead::isDecoded(const std::string& path) const
     return done_ && done_->request.path == path && done_->decoded;
 }
 
+bool DecodeAhead::isFinished(const std::string& path) const
+{
+    std::lock_guard lock(mutex_);
+    return done_ && done_->request.path == path;
+}
+
+void DecodeAhead::setFinishedHandler(std::function<void()> handler)
+{
+    std::lock_guard lock(mutex_);
+    finished_ = std::move(handler);
+}
+
 void DecodeAhead::forget(const std::string& path)
 {
     std::lock_guard lock(mutex_);
@@ -92,11 +104,18 @@ void DecodeAhead::run()
         std::optional<DecodedForDisplay> decoded
             = Picture::decodeForDisplay(working_->path, working_->settings, working_->formatter);
         lock.lock();
-        if (!dropWorking_)
+        const bool kept = !dropWorking_;
+        if (kept)
             done_ = Result { std::move(*working_), std::move(decoded) };
         working_.reset();
         dropWorking_ = false;
         changed_.notify_all();
+        if (kept && finished_) {
+            const std::function<void()> finished = finished_;
+            lock.unlock();
+            finished();
+            lock.lock();
+        }
     }
 }
 

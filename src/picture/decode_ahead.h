@@ -3,6 +3,7 @@
 #include "picture/picture.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ public:
     std::optional<DecodedForDisplay> take(const std::string& path, const DisplayDecodeSettings& settings);
     // True when a finished decode of `path` waits to be taken.
     bool isDecoded(const std::string& path) const;
+    // True when the decode of `path` has ended, well or not: take gives its result at once.
+    bool isFinished(const std::string& path) const;
+    // Called on the decoding thread after each decode that is kept (nothing locked then), so the
+    // owner can come back for it on its own thread. Set before the first request.
+    void setFinishedHandler(std::function<void()> handler);
     // Drops every request and result for `path`, also one still in progress (its file changed).
     void forget(const std::string& path);
     void forgetAll();
@@ -62,6 +68,7 @@ private:
     // Set when the decode in progress was forgotten: its result is dropped when it comes.
     bool dropWorking_ = false;
     bool stopping_ = false;
+    std::function<void()> finished_;
     std::thread thread_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/view/picture_display_panel.h"
 
+#include "picture/picture_size.h"
 #include "resources/artwork.h"
 #include "ui/common/colour_ref.h"
 #include "ui/common/dib_drawing.h"
@@ -61,6 +62,9 @@ PictureDisplayPanel::PictureDisplayPanel(CPhotoView& view, FrameServices& frame)
     fullSize_.setCacheCapacity(1);
     picture_.setDateFormatter(localeLongDate());
     fullSize_.setDateFormatter(localeLongDate());
+    // Back to the window thread after each decode; the decoding thread ends with this panel.
+    ahead_.setFinishedHandler(
+        [this] { QMetaObject::invokeMethod(&view_, [this] { decodeArrived(); }, Qt::QueuedConnection); });
 }
 
 PictureDisplayPanel::~PictureDisplayPanel() = default;
@@ -101,10 +105,13 @@ void PictureDisplayPanel::show(const QString& path)
         return;
     transition_.finish();
     if (state.magnifierOn) {
+        waitingFor_.clear();
         path_ = path;
         drawMagnified();
         return;
     }
+    if (decodeInBackground(path))
+        return;
     WaitCursor wait;
     drawn_ = false;
     path_ = path;
@@ -144,23 +151,17 @@ void PictureDisplayPanel::decodeNeighbourAhead()
         ahead_.request(next, picture_.displayDecodeSettings(), picture_.dateFormatter());
 }
 
-void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
+void PictureDisplayPanel::configureDecode()
 {
     FrameState& state = frame_.mutableState();
     const FrameSettings& settings = state.settings;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : drawing_.size();
-    painter.fillRect(QRect(QPoint(0, 0), drawing_.size()), colourOf(background()));
-    picture_.setTarget(&painter);
     picture_.setGamma(settings.monitorGamma);
     picture_.setBackground(background());
     picture_.setReductionTarget(
         static_cast<unsigned>(screenSize.width()), static_cast<unsigned>(screenSize.height()));
     picture_.setReduceWhenDecoding(true);
-    picture_.setRectangle(0, 0, drawing_.width(), drawing_.height());
-    if (state.fullScreen)
-        panorama_.reset();
-    picture_.setFittingOffForPanoramas(state.fullScreen);
     const bool smooth = settings.highQualityForPreview || state.smoothing;
     picture_.setSmoothing(smooth, smooth);
     if (state.reloadRequested) {
@@ -169,6 +170,46 @@ void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
         fullSize_.clearCaches();
         ahead_.forgetAll();
     }
+}
+
+// A picture that is neither cached nor decoded ahead and takes long to decode goes to the
+// decode-ahead thread: keys and repaints go on meanwhile, and a later jump supersedes it.
+bool PictureDisplayPanel::decodeInBackground(const QString& path)
+{
+    waitingFor_.clear();
+    if (path.isEmpty())
+        return false;
+    drawing_ = computeDrawingRect();
+    configureDecode();
+    const std::string file = path.toStdString();
+    if (picture_.isCached(file) || ahead_.isFinished(file) || !picture::largerThanThumbnail(file))
+        return false;
+    ahead_.request(file, picture_.displayDecodeSettings(), picture_.dateFormatter());
+    waitingFor_ = path;
+    return true;
+}
+
+void PictureDisplayPanel::decodeArrived()
+{
+    // Another file's decode (the neighbour, or a jump superseded since) leaves the wait as it is.
+    if (waitingFor_.isEmpty() || !ahead_.isFinished(waitingFor_.toStdString()))
+        return;
+    const QString path = waitingFor_;
+    waitingFor_.clear();
+    show(path);
+}
+
+void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
+{
+    const FrameState& state = frame_.state();
+    const FrameSettings& settings = state.settings;
+    painter.fillRect(QRect(QPoint(0, 0), drawing_.size()), colourOf(background()));
+    configureDecode();
+    picture_.setTarget(&painter);
+    picture_.setRectangle(0, 0, drawing_.width(), drawing_.height());
+    if (state.fullScreen)
+        panorama_.reset();
+    picture_.setFittingOffForPanoramas(state.fullScreen);
     picture_.setOverlayMode(settings.exifInfoInPicture);
     const std::string file = path.toStdString();
     if (!picture_.isCached(file)) {
@@ -275,6 +316,7 @@ void PictureDisplayPanel::present(QImage composed, bool withTransition)
 
 void PictureDisplayPanel::deactivate()
 {
+    waitingFor_.clear();
     transition_.finish();
     removeOverlay();
     endDrag();

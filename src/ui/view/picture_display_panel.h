@@ -54,6 +54,9 @@ public:
     bool magnifierCommand(int command);
 
     const QString& path() const { return path_; }
+    // True while a picture jumped to decodes on the decode-ahead thread; the view keeps showing
+    // what it showed.
+    bool decoding() const { return !waitingFor_.isEmpty(); }
     bool drawn() const { return drawn_; }
     QRect drawingRect() const { return drawing_; }
     const picture::Picture& picture() const { return picture_; }
@@ -70,6 +73,10 @@ public:
 private:
     QRect computeDrawingRect() const;
     std::uint32_t background() const;
+    // Gives the picture the settings its next decode is made with.
+    void configureDecode();
+    bool decodeInBackground(const QString& path);
+    void decodeArrived();
     void composePicture(QPainter& painter, const QString& path);
     void measureInformationBlock();
     // Starts decoding the picture after the current one, in the direction the user steps.
@@ -92,6 +99,8 @@ private:
     // The full-resolution picture the magnifier enlarges.
     picture::Picture fullSize_;
     QString path_;
+    // The picture to show once the decode-ahead thread has it; empty when none is awaited.
+    QString waitingFor_;
     QRect drawing_;
     bool drawn_ = false;
     QSize informationBlock_;

@@ -250,7 +250,10 @@ TEST_F(PhotoView, MagnifierSwitchesItsRowAndZoomsWithinItsLevels)
 TEST_F(PhotoView, PanoramaScrollsWithTheArrowsOnTheWholeScreen)
 {
     frame.mutableState().fullScreen = true;
-    open({ folder.add(QStringLiteral("wide.jpg"), 3000, 500, Qt::blue) });
+    const QString wide = folder.add(QStringLiteral("wide.jpg"), 3000, 500, Qt::blue);
+    open({ wide });
+    // Too large for the window thread: it comes from the decode-ahead thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display().path() == wide; }, 20000));
     ASSERT_TRUE(display().panorama().canScroll());
     EXPECT_TRUE(view->panelKeyDown(Qt::Key_Right, Qt::NoModifier));
     EXPECT_EQ(display().panorama().x(), 70);

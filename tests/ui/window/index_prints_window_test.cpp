@@ -31,7 +31,8 @@ TEST_F(MainWindow, IndexPrintsRunWithProgressAndEndOnTheFirstSheet)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.state().indexCreationRunning; }, 60000));
     EXPECT_EQ(frame.findChild<QProgressDialog*>(), nullptr);
     EXPECT_EQ(QFileInfo(frame.state().currentPicture()).fileName().toStdString(), "Orvan_Index00.jpg");
-    EXPECT_EQ(shown(), frame.state().currentPicture()) << "the first sheet is shown";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == frame.state().currentPicture(); }, 20000))
+        << "the first sheet is shown";
     EXPECT_EQ(frame.state().count(), 24) << "both sheets are in the folder's list";
     EXPECT_TRUE(frame.action(kIndexPrints)->isEnabled());
 }
