@@ -17,7 +17,7 @@ constexpr std::array kCommands = {
     CommandSpec { kCmdFullScreen, "F11", 3, true },
     CommandSpec { kCmdTree, "F12", 5, false },
     CommandSpec { kCmdOverview, "", 6, true },
-    CommandSpec { kCmdExif, "F10", 7, true },
+    CommandSpec { kCmdExif, "F10; Ctrl+F10", 7, true },
     CommandSpec { kCmdRename, "", 8, true },
     CommandSpec { kCmdIndexPrints, "", 17, false },
     CommandSpec { kCmdRedEye, "", 18, true },

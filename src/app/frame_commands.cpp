@@ -20,7 +20,7 @@ FrameCommands::FrameCommands(QWidget& window, std::function<void(int)> run)
         // The page view is never ready this early; update() corrects the transfer command's tip.
         act->setToolTip(tooltipFor(spec.id, false));
         if (spec.shortcut[0] != '\0') {
-            act->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+            act->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(spec.shortcut)));
             act->setShortcutContext(Qt::WindowShortcut);
         }
         QObject::connect(act, &QAction::triggered, act, [run, id = spec.id] { run(id); });

@@ -7,9 +7,11 @@
 #include "app/frame_settings_store.h"
 #include "app/frame_transfer_list.h"
 #include "app/registry_key.h"
+#include "app/registry_value_store.h"
 #include "app/user_messages.h"
 #include "app/window_placement.h"
 #include "operations/folder_scan.h"
+#include "upload/service_hosts.h"
 #include "ui/common/picture_pane.h"
 #include "ui/common/strip_pane.h"
 #include "ui/common/tree_pane.h"
@@ -386,6 +388,12 @@ void CMainFrame::associate()
 {
     Association::run(QCoreApplication::applicationFilePath(),
         [this] { return UserMessages::interactive() && Association::askUser(this); });
+}
+
+QString CMainFrame::serviceWebAddress(const QString& path) const
+{
+    const RegistryValueStore settings;
+    return QStringLiteral("http://") + QString::fromStdString(upload::serviceHosts(settings).web) + path;
 }
 
 bool CMainFrame::isOnTransferList(const QString& path) const

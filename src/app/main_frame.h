@@ -38,6 +38,7 @@ namespace orvan::app {
 //   enter/leave/toggleFullScreen(), showTree(), hideTree(), start/stopSlideShow()
 //   keyDown(key, modifiers)         the frame's key handling for keys a view does not use
 //   command(id), closeSettings(accepted), associate(), setHeadingHeight(h), updateCommands()
+//   serviceWebAddress(path)         a page of the photo service's web server
 //   transferList(), isOnTransferList(path), settingsStore()
 // It loads its settings when constructed and saves them when destroyed.
 class CMainFrame : public QMainWindow, public ui::FrameServices {
@@ -70,6 +71,7 @@ public:
     bool isOnTransferList(const QString& path) const override;
     ui::SettingsAccess& settingsStore() override { return settingsAccess_; }
     void associate() override;
+    QString serviceWebAddress(const QString& path) const override;
     void setHeadingHeight(int height) override;
     void updateCommands() override;
 

@@ -23,6 +23,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_upload.inc"
 #include "resources/strings_transfer_panel.inc"
 #include "resources/strings_red_eye.inc"
+#include "resources/strings_information.inc"
     {0, ""},
 };
 

@@ -3,6 +3,8 @@
 #include "ui/common/box_dialogs.h"
 #include "ui/common/frame_state.h"
 #include "ui/common/picture_file_commands.h"
+#include "ui/panels/exif/exif_panel.h"
+#include "ui/panels/info/info_help_panel.h"
 #include "ui/panels/redeye/red_eye_panel.h"
 #include "ui/panels/rename/rename_panel_host.h"
 #include "ui/panels/start/start_panel.h"
@@ -26,6 +28,8 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
     picture->setFolderDropTarget(tree);
     picture->setFileCommands(&tree->fileCommands());
     picture->replacePanel(kModeStart, std::make_unique<StartPanel>(*picture, frame));
+    picture->replacePanel(kModeInformation, std::make_unique<InfoHelpPanel>(*picture, frame));
+    picture->replacePanel(kModeExif, std::make_unique<ExifPanel>(*picture, frame));
     picture->replacePanel(
         kModeRename, std::make_unique<RenamePanelHost>(*picture, frame, tree->fileCommands()));
     picture->replacePanel(

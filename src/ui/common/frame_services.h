@@ -70,6 +70,8 @@ public:
 
     // Asks once more whether the program shall become the standard JPEG viewer.
     virtual void associate() = 0;
+    // The web address of a page ("/register/") on the photo service's web server.
+    virtual QString serviceWebAddress(const QString& path) const = 0;
     // Lets the splitter give the heading strip a new height (minimum 0).
     virtual void setHeadingHeight(int height) = 0;
     // Re-evaluates which commands are enabled and checked.
