@@ -7,7 +7,8 @@
 namespace orvan::app {
 
 // One row per frame command: its number (also the number of its text), its keys ("; " between
-// two) and its toolbar image (-1: not on the toolbar). Whether it is enabled or checked is decided by command_rules.h.
+// two) and its toolbar image (-1: not on the toolbar). Whether it is enabled or checked is decided by
+// command_rules.h.
 struct CommandSpec {
     int id;
     const char* shortcut;

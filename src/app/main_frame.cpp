@@ -11,11 +11,11 @@
 #include "app/user_messages.h"
 #include "app/window_placement.h"
 #include "operations/folder_scan.h"
-#include "upload/service_hosts.h"
 #include "ui/common/picture_pane.h"
 #include "ui/common/strip_pane.h"
 #include "ui/common/tree_pane.h"
 #include "ui/common/wait_cursor.h"
+#include "upload/service_hosts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -101,8 +101,11 @@ protected:
         QCoreApplication::sendEvent(label.get(), &move);
     }
     int linkStart() { return QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("Vorn ")); }
-    bool handShown() { return label->cursor().shape() == resources::cursor(LinkLabel::kHandCursor).shape()
-            && label->testAttribute(Qt::WA_SetCursor); }
+    bool handShown()
+    {
+        return label->cursor().shape() == resources::cursor(LinkLabel::kHandCursor).shape()
+            && label->testAttribute(Qt::WA_SetCursor);
+    }
 
     PanelHost host;
     QWidget area;

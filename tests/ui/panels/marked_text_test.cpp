@@ -54,8 +54,10 @@ TEST(MarkedText, RunsStylesAndPositions)
         { "the text after the last newline is left out", "a\nbc", { { "a", F::Text, C::Normal, 0, 0 } } },
         { "a cut-off tag ends the text", "a\nb<h\nc\n",
             { { "a", F::Text, C::Normal, 0, 0 }, { "b", F::Text, C::Normal, 0, kLine } } },
-        { "a lone < at the end", "a\nb<", { { "a", F::Text, C::Normal, 0, 0 }, { "b", F::Text, C::Normal, 0, kLine } } },
-        { "umlauts are text", "<h>Bildübertragung:</h>\n", { { "Bildübertragung:", F::Heading, C::Heading, 0, 0 } } },
+        { "a lone < at the end", "a\nb<",
+            { { "a", F::Text, C::Normal, 0, 0 }, { "b", F::Text, C::Normal, 0, kLine } } },
+        { "umlauts are text", "<h>Bildübertragung:</h>\n",
+            { { "Bildübertragung:", F::Heading, C::Heading, 0, 0 } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,7 +77,10 @@ public:
     bool isOnTransferList(const QString&) const override { return false; }
     SettingsAccess& settingsStore() override { return settings; }
     void associate() override { }
-    QString serviceWebAddress(const QString& path) const override { return QStringLiteral("http://service.test") + path; }
+    QString serviceWebAddress(const QString& path) const override
+    {
+        return QStringLiteral("http://service.test") + path;
+    }
     void setHeadingHeight(int) override { }
     bool isCommandEnabled(int) const override { return true; }
     void updateCommands() override { }

@@ -60,7 +60,10 @@ public:
     }
     SettingsAccess& settingsStore() override { return settings_; }
     void associate() override { }
-    QString serviceWebAddress(const QString& path) const override { return QStringLiteral("http://service.test") + path; }
+    QString serviceWebAddress(const QString& path) const override
+    {
+        return QStringLiteral("http://service.test") + path;
+    }
     void setHeadingHeight(int height) override { headingHeights.push_back(height); }
     bool isCommandEnabled(int) const override { return true; }
     void updateCommands() override { }

@@ -86,7 +86,8 @@ TEST_F(ExifWindow, F10ShowsTheMakerNoteAndSpaceStepsToTheNextReport)
     report()->setFocus();
     key(*report(), Qt::Key_Space);
     EXPECT_EQ(index(), 2);
-    EXPECT_EQ(reportText(), QStringLiteral("Das Bild \"c_plain.jpg\"\nhat keinen Exif-Informationsabschnitt."));
+    EXPECT_EQ(
+        reportText(), QStringLiteral("Das Bild \"c_plain.jpg\"\nhat keinen Exif-Informationsabschnitt."));
 
     key(*report(), Qt::Key_Escape);
     EXPECT_EQ(frame.state().viewMode, orvan::ui::kModeDisplay);
@@ -103,8 +104,7 @@ TEST_F(ExifWindow, CtrlWhileOpeningShowsTagNumbersAndRawValues)
 
     key(view(), Qt::Key_F10, Qt::ControlModifier);
     ASSERT_EQ(frame.state().viewMode, orvan::ui::kModeExif);
-    EXPECT_TRUE(reportText().contains(QStringLiteral("[0x010f]   Hersteller")))
-        << reportText().toStdString();
+    EXPECT_TRUE(reportText().contains(QStringLiteral("[0x010f]   Hersteller"))) << reportText().toStdString();
     EXPECT_TRUE(reportText().contains(QStringLiteral("[0x927c]   Hersteller-Anmerkung       : [len=")));
 
     key(view(), Qt::Key_Escape);

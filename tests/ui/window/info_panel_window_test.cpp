@@ -35,8 +35,10 @@ protected:
     void pointAt(int item) { send(QEvent::MouseMove, itemCentre(item)); }
     void click(int item)
     {
-        send(QEvent::MouseButtonPress, itemCentre(item), Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, itemCentre(item), Qt::LeftButton);
+        // The press may leave the panel: the point is taken before.
+        const QPoint at = itemCentre(item);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
 
     int count(const QImage& shot, const QRect& area, const QColor& colour)
@@ -53,13 +55,17 @@ protected:
         const QRect frame = panel().menu().frame(item);
         return shot.pixelColor(frame.left() + 1, frame.top());
     }
-    QRect content(const QImage& shot) { return QRect(QPoint(panel().menu().contentX(), 0), shot.rect().bottomRight()); }
+    QRect content(const QImage& shot)
+    {
+        return QRect(QPoint(panel().menu().contentX(), 0), shot.rect().bottomRight());
+    }
+    // The panel names its labels; LinkLabel has no meta-object of its own to find it by.
     std::vector<LinkLabel*> visibleLabels()
     {
         std::vector<LinkLabel*> shown;
-        for (LinkLabel* label : view().findChildren<LinkLabel*>()) {
-            if (label->isVisible())
-                shown.push_back(label);
+        for (QWidget* child : view().findChildren<QWidget*>()) {
+            if (child->objectName().startsWith(QStringLiteral("infoLink")) && child->isVisible())
+                shown.push_back(static_cast<LinkLabel*>(child));
         }
         return shown;
     }
@@ -87,7 +93,8 @@ TEST_F(InfoWindow, PointingShowsPagesAtOnceAndZurueckLeavesToTheModeBefore)
     shot = view().grab().toImage();
     EXPECT_GT(count(shot, content(shot), kHighlight), 20) << "its heading";
     EXPECT_GT(count(shot, content(shot), QColor(0x80, 0x80, 0x80)), 20) << "its grey descriptions";
-    EXPECT_GT(count(shot, panel().menu().item(4), kHighlight), 5) << "the pointed item in the highlight colour";
+    EXPECT_GT(count(shot, panel().menu().item(4), kHighlight), 5)
+        << "the pointed item in the highlight colour";
     EXPECT_EQ(frameOf(shot, 4), kHighlight);
     EXPECT_EQ(frameOf(shot, 1), QColor(Qt::white));
     EXPECT_TRUE(visibleLabels().empty()) << "the links belong to the first page";
@@ -103,7 +110,7 @@ TEST_F(InfoWindow, PointingShowsPagesAtOnceAndZurueckLeavesToTheModeBefore)
     click(5);
     EXPECT_EQ(frame.state().viewMode, orvan::ui::kModeDisplay);
     EXPECT_FALSE(frame.state().informationShown);
-    EXPECT_TRUE(view().findChildren<LinkLabel*>().isEmpty() || visibleLabels().empty());
+    EXPECT_TRUE(visibleLabels().empty());
 
     key(view(), Qt::Key_F1);
     EXPECT_EQ(panel().selectedItem(), 1) << "the next visit starts at the first page";
@@ -138,7 +145,8 @@ TEST_F(InfoWindow, ClickingAnItemOtherThanZurueckStays)
     // A click beside "Zurück" in its row selects it but does not leave.
     pointAt(5);
     const QRect back = panel().menu().item(5);
-    send(QEvent::MouseButtonPress, QPoint(panel().menu().columnWidth() + 10, back.center().y()), Qt::LeftButton);
+    send(QEvent::MouseButtonPress, QPoint(panel().menu().columnWidth() + 10, back.center().y()),
+        Qt::LeftButton);
     EXPECT_EQ(frame.state().viewMode, orvan::ui::kModeInformation);
 }
 

@@ -103,8 +103,8 @@ int ExifPanel::drawHeading(const QString& path)
     painter.fillRect(QRect(kMargin, kMargin, view_.surface().width() - kMargin, bottom - kMargin), Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(titleFont);
-    painter.drawText(QPoint(kMargin, kMargin + titleMetrics.ascent()),
-        uiText(kTitleText, { QFileInfo(path).fileName() }));
+    painter.drawText(
+        QPoint(kMargin, kMargin + titleMetrics.ascent()), uiText(kTitleText, { QFileInfo(path).fileName() }));
     painter.setFont(folderFont);
     painter.drawText(QPoint(kMargin, folderTop + folderMetrics.ascent()),
         QLatin1Char('(') + folderOf(path) + QLatin1Char(')'));

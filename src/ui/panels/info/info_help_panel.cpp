@@ -225,8 +225,10 @@ void InfoHelpPanel::drawMarkedText(int x, int y, const QString& text)
 {
     // Lines are as far apart as the view's own font is high, before any page font is chosen.
     const int lineHeight = QFontMetrics(view_.font()).size(0, QStringLiteral("SQqGgYyPpJj")).height();
-    const std::vector<MarkedRun> runs = layoutMarkedText(text, lineHeight,
-        [](const QString& piece, MarkedFont font) { return QFontMetrics(pageFont(font)).horizontalAdvance(piece); });
+    const std::vector<MarkedRun> runs
+        = layoutMarkedText(text, lineHeight, [](const QString& piece, MarkedFont font) {
+              return QFontMetrics(pageFont(font)).horizontalAdvance(piece);
+          });
     QPainter painter(&view_.surface());
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Qt::white);

@@ -7,7 +7,7 @@ namespace orvan::ui {
 namespace {
 constexpr int kLeft = 10;
 constexpr int kTop = 30;
-}
+} // namespace
 
 void InfoMenu::layOut(const std::array<QSize, kItems>& textSizes)
 {
