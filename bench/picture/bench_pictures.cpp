@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <turbojpeg.h>
 
 namespace orvan::bench {
@@ -80,9 +81,21 @@ void putEntry(std::vector<unsigned char>& out, unsigned tag, std::uint32_t value
     put32(out, value);
 }
 
-// The JPEG with an APP1 EXIF block right after SOI whose IFD1 holds `thumbnail`.
-std::vector<unsigned char> withThumbnail(
-    const std::vector<unsigned char>& jpeg, const std::vector<unsigned char>& thumbnail)
+// The JPEG with an APP1 EXIF block right after SOI holding `tiff`.
+std::vector<unsigned char> withExif(
+    const std::vector<unsigned char>& jpeg, const std::vector<unsigned char>& tiff)
+{
+    std::vector<unsigned char> file { 0xFF, 0xD8, 0xFF, 0xE1 };
+    const std::size_t length = tiff.size() + 2;
+    file.push_back(static_cast<unsigned char>(length >> 8));
+    file.push_back(static_cast<unsigned char>(length & 0xFF));
+    file.insert(file.end(), tiff.begin(), tiff.end());
+    file.insert(file.end(), jpeg.begin() + 2, jpeg.end());
+    return file;
+}
+
+// An EXIF block whose IFD1 holds `thumbnail`.
+std::vector<unsigned char> thumbnailExif(const std::vector<unsigned char>& thumbnail)
 {
     std::vector<unsigned char> tiff { 'E', 'x', 'i', 'f', 0, 0, 'I', 'I' };
     put16(tiff, 42);
@@ -94,13 +107,22 @@ std::vector<unsigned char> withThumbnail(
     putEntry(tiff, 0x0202, static_cast<std::uint32_t>(thumbnail.size()));
     put32(tiff, 0);
     tiff.insert(tiff.end(), thumbnail.begin(), thumbnail.end());
-    std::vector<unsigned char> file { 0xFF, 0xD8, 0xFF, 0xE1 };
-    const std::size_t length = tiff.size() + 2;
-    file.push_back(static_cast<unsigned char>(length >> 8));
-    file.push_back(static_cast<unsigned char>(length & 0xFF));
-    file.insert(file.end(), tiff.begin(), tiff.end());
-    file.insert(file.end(), jpeg.begin() + 2, jpeg.end());
-    return file;
+    return tiff;
+}
+
+// An EXIF block whose IFD0 states the orientation (as a SHORT).
+std::vector<unsigned char> orientationExif(int orientation)
+{
+    std::vector<unsigned char> tiff { 'E', 'x', 'i', 'f', 0, 0, 'I', 'I' };
+    put16(tiff, 42);
+    put32(tiff, 8);
+    put16(tiff, 1);
+    put16(tiff, 0x0112);
+    put16(tiff, 3);
+    put32(tiff, 1);
+    put32(tiff, static_cast<std::uint32_t>(orientation));
+    put32(tiff, 0);
+    return tiff;
 }
 
 void writeFile(const fs::path& path, const std::vector<unsigned char>& bytes)
@@ -124,6 +146,19 @@ std::string largePhoto()
     return path.string();
 }
 
+std::string largePhotoWithOrientation(int orientation)
+{
+    const fs::path path = folder() / ("photo-6000x4000-orientation" + std::to_string(orientation) + ".jpg");
+    if (!fs::exists(path)) {
+        const std::string plain = largePhoto();
+        std::ifstream in(plain, std::ios::binary);
+        const std::vector<unsigned char> jpeg { std::istreambuf_iterator<char>(in),
+            std::istreambuf_iterator<char>() };
+        writeFile(path, withExif(jpeg, orientationExif(orientation)));
+    }
+    return path.string();
+}
+
 std::vector<std::string> twelveMegapixelSet(int count)
 {
     const fs::path plain = folder() / "base-plain.jpg";
@@ -131,7 +166,7 @@ std::vector<std::string> twelveMegapixelSet(int count)
     if (!fs::exists(plain) || !fs::exists(embedded)) {
         const std::vector<unsigned char> jpeg = compress(photoPixels(4000, 3000), 4000, 3000, 90);
         writeFile(plain, jpeg);
-        writeFile(embedded, withThumbnail(jpeg, compress(photoPixels(160, 120), 160, 120, 85)));
+        writeFile(embedded, withExif(jpeg, thumbnailExif(compress(photoPixels(160, 120), 160, 120, 85))));
     }
     // Hard links: separate names for the tools, no extra disk space.
     const fs::path set = folder() / "set";

@@ -11,6 +11,9 @@ namespace orvan::bench {
 std::string largePhoto();
 // Where largePhoto() keeps it.
 std::string largePhotoPath();
+// The same pixels behind an EXIF block whose IFD0 states `orientation`, as a camera held on its
+// side writes them.
+std::string largePhotoWithOrientation(int orientation);
 
 // `count` 12-megapixel JPEGs (4000 × 3000); every second one carries a 160 × 120 embedded
 // thumbnail in its EXIF block.

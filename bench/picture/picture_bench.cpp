@@ -5,6 +5,7 @@
 #include "picture/area_scaler.h"
 #include "picture/decode_side_by_side.h"
 #include "picture/picture.h"
+#include "picture/pixel_transform.h"
 #include "picture/thumbnail_picture.h"
 
 #include <QGuiApplication>
@@ -69,6 +70,51 @@ void BM_ShowFitted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowFitted)->ArgName("smooth")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The display decode (load, reduced decode, reduction to the screen and the turn the EXIF
+// orientation asks for) of the same 6000 × 4000 scan stored with orientation 1, 3 (half a turn)
+// or 6 (a quarter, shown 4000 × 6000). On a 1920 × 1080 screen the portrait is shown smaller; on a
+// square one both are decoded at half size and shown 1920 × 1280 or 1280 × 1920, so only the turn
+// itself differs.
+void BM_DisplayDecodeOriented(benchmark::State& state)
+{
+    const std::string path = orvan::bench::largePhotoWithOrientation(static_cast<int>(state.range(0)));
+    const int screenHeight = static_cast<int>(state.range(1));
+    Picture picture;
+    picture.setCacheCapacity(0);
+    picture.setScreenSize(kScreenWidth, screenHeight);
+    picture.setReductionTarget(kScreenWidth, static_cast<unsigned>(screenHeight));
+    picture.setReduceWhenDecoding(true);
+    for (auto _ : state) {
+        if (!picture.prepare(path)) {
+            state.SkipWithError("decode failed");
+            return;
+        }
+    }
+    state.counters["shown width"] = picture.width();
+    state.counters["shown height"] = picture.height();
+}
+BENCHMARK(BM_DisplayDecodeOriented)
+    ->ArgNames({ "orientation", "screenHeight" })
+    ->ArgsProduct({ { 1, 3, 6 }, { kScreenHeight, kScreenWidth } })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The turn alone, on a display DIB of the size a full-HD screen shows.
+void BM_TransformPixels(benchmark::State& state)
+{
+    const auto transform = static_cast<OrientationTransform>(state.range(0));
+    const unsigned width = 1620;
+    const unsigned height = kScreenHeight;
+    SharedPixels dib = PixelBuffer::allocate(*dibBytes(width, height));
+    for (std::size_t i = 0; i < dib->size(); ++i)
+        dib->data()[i] = static_cast<std::uint8_t>(i * 31 >> 3);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(transformPixels(*dib, width, height, Layout::Dib, transform));
+    state.counters["MP/s"]
+        = benchmark::Counter(double(width) * height / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_TransformPixels)->ArgName("transform")->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 void BM_DjpegHalf(benchmark::State& state)
 {
