@@ -34,6 +34,7 @@ void patchEveryExifBlock(std::span<const std::uint8_t> file)
         std::vector<std::uint8_t> tiff(file.begin() + static_cast<std::ptrdiff_t>(segment.payload + 6),
             file.begin() + static_cast<std::ptrdiff_t>(segment.end));
         patchExifPixelSize(tiff, 4000, 3000);
+        patchExifOrientationUpright(tiff);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "picture/jpeg_fixture.h"
 #include "ui/support/main_window_fixture.h"
+#include "ui/view/magnifier.h"
 
 #include <QColor>
 
@@ -57,6 +58,22 @@ TEST_F(SidewaysPortrait, StripAndViewShowItUpright)
     EXPECT_TRUE(near(at(strip(), QPoint(frameCentre, 14 + 58)), kBottom)) << "blue below";
     EXPECT_EQ(at(strip(), QPoint(20 + 8, 14 + 33)), qRgb(255, 255, 255)) << "white beside it";
     EXPECT_EQ(at(strip(), QPoint(20 + 90, 14 + 33)), qRgb(255, 255, 255)) << "on both sides";
+}
+
+TEST_F(SidewaysPortrait, MagnifierAndItsNavigatorShowItUpright)
+{
+    view().handleCommand(40081);
+    ASSERT_TRUE(frame.state().magnifierOn);
+    const Magnifier& magnifier = view().displayPanel().magnifier();
+    EXPECT_EQ(magnifier.pictureWidth(), 96);
+    EXPECT_EQ(magnifier.pictureHeight(), 192);
+    QCoreApplication::processEvents();
+    const QImage shot = frame.grab().toImage();
+    const QRect navigator
+        = magnifier.navigatorArea().translated(view().displayPanel().drawingRect().topLeft());
+    const auto at = [&](int x, int y) { return shot.pixel(view().mapTo(&frame, QPoint(x, y))); };
+    EXPECT_TRUE(near(at(navigator.center().x(), navigator.top() + 4), kTop)) << "red on top";
+    EXPECT_TRUE(near(at(navigator.center().x(), navigator.bottom() - 4), kBottom)) << "blue below";
 }
 
 TEST_F(SidewaysPortrait, TurnedRightAndSavedItLiesWithItsTopToTheRight)
