@@ -6,11 +6,13 @@
 #include "ui/common/ui_text.h"
 #include "ui/common/view_background.h"
 #include "ui/controls/link_label.h"
-#include "ui/panels/info/marked_text.h"
+#include "ui/panels/info/marked_text_painter.h"
 #include "ui/view/c_photo_view.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace orvan::ui {
 
@@ -21,7 +23,6 @@ constexpr int kHandCursor = 174;
 constexpr int kPicture = 268;
 constexpr int kItemTexts[InfoMenu::kItems] = { 0, 32782, 32785, 32790, 32786 };
 constexpr int kLabelTexts[InfoHelpPanel::kLabelCount] = { 33105, 33104, 0 };
-constexpr int kArialText = 32810;
 constexpr int kHelpTexts[] = { 32779, 32780 };
 constexpr int kInfoTexts[] = { 32781, 32837 };
 constexpr int kKeysText = 32843;
@@ -29,7 +30,6 @@ constexpr int kPageTop = 15;
 
 const QColor kMenuColour = colourOf(0x800000);
 const QColor kHighlightColour = colourOf(0xFF8000);
-const QColor kGrey = colourOf(0x808080);
 
 QString itemText(int number)
 {
@@ -40,28 +40,6 @@ QString itemText(int number)
 QFont menuFont()
 {
     return faceFont(22);
-}
-
-QFont pageFont(MarkedFont font)
-{
-    QFont made(textOf(kArialText));
-    made.setStyleHint(QFont::SansSerif);
-    made.setPixelSize(font == MarkedFont::Heading ? 16 : 14);
-    made.setWeight(font == MarkedFont::Text ? QFont::Normal : QFont::Bold);
-    return made;
-}
-
-QColor pageColour(MarkedColour colour)
-{
-    switch (colour) {
-    case MarkedColour::Heading:
-        return kHighlightColour;
-    case MarkedColour::Grey:
-        return kGrey;
-    case MarkedColour::Normal:
-        break;
-    }
-    return Qt::black;
 }
 
 // A one-pixel frame just inside the rectangle.
@@ -223,21 +201,8 @@ void InfoHelpPanel::placeLabels(bool onPage)
 
 void InfoHelpPanel::drawMarkedText(int x, int y, const QString& text)
 {
-    // Lines are as far apart as the view's own font is high, before any page font is chosen.
-    const int lineHeight = QFontMetrics(view_.font()).size(0, QStringLiteral("SQqGgYyPpJj")).height();
-    const std::vector<MarkedRun> runs
-        = layoutMarkedText(text, lineHeight, [](const QString& piece, MarkedFont font) {
-              return QFontMetrics(pageFont(font)).horizontalAdvance(piece);
-          });
     QPainter painter(&view_.surface());
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(Qt::white);
-    for (const MarkedRun& run : runs) {
-        const QFont font = pageFont(run.font);
-        painter.setFont(font);
-        painter.setPen(pageColour(run.colour));
-        painter.drawText(QPoint(x + run.x, y + run.y + QFontMetrics(font).ascent()), run.text);
-    }
+    MarkedTextPainter(view_.font()).draw(painter, x, y, text);
 }
 
 void InfoHelpPanel::mouseMove(QWidget*, Qt::KeyboardModifiers, int x, int y)
