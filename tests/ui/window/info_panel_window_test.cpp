@@ -134,6 +134,24 @@ TEST_F(InfoWindow, TheSelectedPageStaysForTheNextVisitAndKeysLeave)
     }
 }
 
+TEST_F(InfoWindow, ArrowKeysGoThroughTheMenuWithoutSteppingThePictures)
+{
+    open(3);
+    key(view(), Qt::Key_F1);
+    const struct {
+        Qt::Key key;
+        int selected;
+        int page;
+    } steps[] = { { Qt::Key_Down, 2, 2 }, { Qt::Key_Down, 3, 3 }, { Qt::Key_Up, 2, 2 }, { Qt::Key_Up, 1, 1 },
+        { Qt::Key_Up, 5, 1 }, { Qt::Key_Up, 4, 4 }, { Qt::Key_Down, 5, 4 }, { Qt::Key_Down, 1, 1 } };
+    for (const auto& step : steps) {
+        key(view(), step.key);
+        EXPECT_EQ(panel().selectedItem(), step.selected);
+        EXPECT_EQ(panel().pageDrawn(), step.page);
+    }
+    EXPECT_EQ(index(), 0);
+}
+
 TEST_F(InfoWindow, ClickingAnItemOtherThanZurueckStays)
 {
     open(1);

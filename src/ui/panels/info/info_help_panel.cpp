@@ -208,12 +208,16 @@ void InfoHelpPanel::drawMarkedText(int x, int y, const QString& text)
 void InfoHelpPanel::mouseMove(QWidget*, Qt::KeyboardModifiers, int x, int y)
 {
     const int pointed = menu_.pointedAt(QPoint(x, y));
-    if (pointed == 0)
-        return;
-    selected_ = pointed;
-    if (pointed != InfoMenu::kBack)
-        drawPage(pointed);
-    drawMenu(pointed);
+    if (pointed != 0)
+        select(pointed);
+}
+
+void InfoHelpPanel::select(int item)
+{
+    selected_ = item;
+    if (item != InfoMenu::kBack)
+        drawPage(item);
+    drawMenu(item);
     view_.update();
 }
 
@@ -241,6 +245,13 @@ bool InfoHelpPanel::keyDown(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Tab:
         focusNext(modifiers.testFlag(Qt::ShiftModifier));
+        return true;
+    // The arrows go through the menu as the pointer does, so the pages are reached without a mouse.
+    case Qt::Key_Up:
+        select(selected_ == 1 ? InfoMenu::kItems : selected_ - 1);
+        return true;
+    case Qt::Key_Down:
+        select(selected_ == InfoMenu::kItems ? 1 : selected_ + 1);
         return true;
     case Qt::Key_Backtab:
         focusNext(true);

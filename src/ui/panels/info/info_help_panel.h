@@ -13,8 +13,9 @@ class LinkLabel;
 // The panel of view mode 5 (F1): a menu of five items at the left and the page of the selected
 // item beside it. Pointing at "Orvan", "Hilfe", "Info" or "Steuerung" shows its page at once; the
 // "Orvan" page has the program's picture and link labels to its web site and to the photo
-// service's registration. Clicking "Zurück", Enter and Esc go back to the mode before. The
-// selected item stays for the next visit, unless the visit ended with "Zurück".
+// service's registration; the arrow keys Up and Down go through the items the same way. Clicking
+// "Zurück", Enter and Esc go back to the mode before. The selected item stays for the next visit,
+// unless the visit ended with "Zurück".
 class InfoHelpPanel : public PicturePanel {
 public:
     static constexpr int kFirstLabelCommand = 40196;
@@ -46,6 +47,8 @@ private:
     void drawPage(int page);
     void drawOrvanPage();
     void placeLabels(bool onPage);
+    // Selects an item as pointing at it does: its page (but "Zurück" keeps the page) and its frame.
+    void select(int item);
     void leave();
 
     InfoMenu menu_;
