@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/main_frame.h"
 #include "app/qt_german_texts.h"
+#include "app/startup_picture.h"
 #include "app/termination_signal.h"
 #include "app/tool_tips.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvan-up 1.1"));
+    // First, so the picture decodes while the window is being built.
+    orvan::app::startDecodingFirstPicture(QApplication::arguments().mid(1));
     orvan::app::installQtGermanTexts(app);
     QApplication::setStyle(new orvan::app::ToolTipStyle); // the application owns it
     orvan::app::useToolTipColours();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <mutex>
 
 // The resources of a static library are registered only when something asks for them.
 static void registerArtwork()
@@ -96,13 +98,32 @@ QString bitmapPath(int id)
     return found == std::end(kBitmaps) ? QString() : resourcePath(found->file);
 }
 
-QImage image(int id, int index)
+namespace {
+
+// Each bitmap is inflated once per run: the toolbar alone cuts some sixty icons out of its three
+// strips, and decoding a strip for each of them was most of the start-up time.
+QImage decodedOnce(int id)
 {
+    static std::mutex mutex;
+    static std::map<int, QImage> decoded;
+    const std::lock_guard lock(mutex);
+    const auto found = decoded.find(id);
+    if (found != decoded.end())
+        return found->second;
     registerArtwork();
     const QString path = bitmapPath(id);
-    if (path.isEmpty())
+    QImage whole = path.isEmpty() ? QImage() : QImage(path);
+    decoded.emplace(id, whole);
+    return whole;
+}
+
+} // namespace
+
+QImage image(int id, int index)
+{
+    const QImage whole = decodedOnce(id);
+    if (whole.isNull())
         return {};
-    const QImage whole(path);
     if (index == -1)
         return whole;
     if (!isToolbarStrip(id) || index < 0 || index >= kToolbarImageCount)

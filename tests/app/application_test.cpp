@@ -3,7 +3,10 @@
 #include "app/main_frame.h"
 #include "app/qt_german_texts.h"
 #include "app/registry_key.h"
+#include "app/startup_picture.h"
 #include "picture/jpeg_encoder.h"
+#include "picture/startup_decode.h"
+#include "ui/view/display_decode.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -148,6 +152,54 @@ TEST_F(StartupTest, TheDefaultProgramQuestionStandsInFrontOfTheDrawnPicture)
     const QColor seen = onScreen.pixelColor(middle);
     EXPECT_GT(seen.red(), 180) << "the picture is drawn, not a blank window";
     EXPECT_LT(seen.green(), 60);
+}
+
+// The picture decoded from the first lines of main must be the one start-up shows, decoded as the
+// display would decode it.
+TEST_F(StartupTest, TheFirstPictureIsKnownBeforeTheWindowAndDecodedAsTheDisplayWould)
+{
+    RegistryKey key(QString::fromLatin1(RegistryKey::kOrvanKey));
+    key.writeNumber(QStringLiteral("LastPictureIndex"), 2);
+    const QString given = QDir(other_).filePath(QStringLiteral("P1.jpg"));
+    const struct {
+        QStringList arguments;
+        QString first;
+    } cases[] = { { { given }, given }, { { other_ }, QDir(other_).filePath(QStringLiteral("P0.jpg")) },
+        { {}, QDir(last_).filePath(QStringLiteral("P2.jpg")) } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(orvan::app::expectedFirstPicture(c.arguments).toStdString(), c.first.toStdString());
+    }
+    key.writeNumber(QStringLiteral("FullPageMode"), 1);
+    EXPECT_TRUE(orvan::app::expectedFirstPicture({}).isEmpty()) << "the overview comes first";
+    key.writeNumber(QStringLiteral("FullPageMode"), 0);
+
+    const int width = 2400;
+    const int height = 1600;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * 3));
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>((i * 7) / 3);
+    ASSERT_TRUE(orvan::picture::encodeJpeg(given.toStdString(), pixels.data(), width, height, 90, {}));
+
+    orvan::app::startDecodingFirstPicture({ given });
+    orvan::ui::FrameState state;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const auto settings = orvan::ui::displayDecodeSettings(state, screen);
+    const auto atStart = orvan::picture::startup_decode::take(given.toStdString(), settings);
+    ASSERT_TRUE(atStart.has_value());
+    const auto usual = orvan::picture::Picture::decodeForDisplay(given.toStdString(), settings, {});
+    ASSERT_TRUE(usual.has_value());
+    ASSERT_EQ(atStart->dib->size(), usual->dib->size());
+    EXPECT_TRUE(std::equal(atStart->dib->data(), atStart->dib->data() + atStart->dib->size(), usual->dib->data()))
+        << "byte-identical to the display's own decode";
+    EXPECT_FALSE(orvan::picture::startup_decode::take(given.toStdString(), settings).has_value())
+        << "taken once";
+
+    orvan::app::startDecodingFirstPicture({ given });
+    auto otherSettings = settings;
+    otherSettings.gamma = 150;
+    EXPECT_FALSE(orvan::picture::startup_decode::take(given.toStdString(), otherSettings).has_value())
+        << "a decode with other settings is not taken";
 }
 
 TEST(QtTexts, QuestionsOfferJaAndNein)

@@ -1,6 +1,7 @@
 #include "ui/view/picture_display_panel.h"
 
 #include "picture/picture_size.h"
+#include "picture/startup_decode.h"
 #include "resources/artwork.h"
 #include "ui/common/colour_ref.h"
 #include "ui/common/dib_drawing.h"
@@ -13,6 +14,7 @@
 #include "ui/common/view_background.h"
 #include "ui/common/wait_cursor.h"
 #include "ui/view/c_photo_view.h"
+#include "ui/view/display_decode.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -154,16 +156,9 @@ void PictureDisplayPanel::decodeNeighbourAhead()
 void PictureDisplayPanel::configureDecode()
 {
     FrameState& state = frame_.mutableState();
-    const FrameSettings& settings = state.settings;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : drawing_.size();
-    picture_.setGamma(settings.monitorGamma);
+    applyDisplayDecodeSettings(picture_, state, screen ? screen->size() : drawing_.size());
     picture_.setBackground(background());
-    picture_.setReductionTarget(
-        static_cast<unsigned>(screenSize.width()), static_cast<unsigned>(screenSize.height()));
-    picture_.setReduceWhenDecoding(true);
-    const bool smooth = settings.highQualityForPreview || state.smoothing;
-    picture_.setSmoothing(smooth, smooth);
     if (state.reloadRequested) {
         state.reloadRequested = false;
         picture_.clearCaches();
@@ -182,7 +177,9 @@ bool PictureDisplayPanel::decodeInBackground(const QString& path)
     drawing_ = computeDrawingRect();
     configureDecode();
     const std::string file = path.toStdString();
-    if (picture_.isCached(file) || ahead_.isFinished(file) || !picture::largerThanThumbnail(file))
+    // The first picture's decode started with the program: the display waits for it.
+    if (picture_.isCached(file) || ahead_.isFinished(file) || picture::startup_decode::has(file)
+        || !picture::largerThanThumbnail(file))
         return false;
     ahead_.request(file, picture_.displayDecodeSettings(), picture_.dateFormatter());
     waitingFor_ = path;
@@ -213,7 +210,11 @@ void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
     picture_.setOverlayMode(settings.exifInfoInPicture);
     const std::string file = path.toStdString();
     if (!picture_.isCached(file)) {
-        if (auto decoded = ahead_.take(file, picture_.displayDecodeSettings()))
+        const picture::DisplayDecodeSettings decodeSettings = picture_.displayDecodeSettings();
+        auto decoded = picture::startup_decode::take(file, decodeSettings);
+        if (!decoded)
+            decoded = ahead_.take(file, decodeSettings);
+        if (decoded)
             picture_.adopt(file, std::move(*decoded));
     }
     picture_.show(file);
