@@ -4,6 +4,7 @@
 #include "ui/panels/info/info_help_panel.h"
 #include "ui/support/main_window_fixture.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace {
@@ -150,6 +151,22 @@ TEST_F(InfoWindow, ArrowKeysGoThroughTheMenuWithoutSteppingThePictures)
         EXPECT_EQ(panel().pageDrawn(), step.page);
     }
     EXPECT_EQ(index(), 0);
+}
+
+TEST_F(InfoWindow, TabGoesRoundTheLinksOfTheFirstPage)
+{
+    open(1);
+    key(view(), Qt::Key_F1);
+    const std::vector<LinkLabel*> labels = visibleLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    const Qt::Key keys[] = { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab };
+    const int focused[] = { 0, 1, 0, 1 };
+    for (int i = 0; i < 4; ++i) {
+        key(*QApplication::focusWidget(), keys[i]);
+        EXPECT_EQ(QApplication::focusWidget(), labels[static_cast<std::size_t>(focused[i])]) << "step " << i;
+    }
+    key(*labels[0], Qt::Key_Escape);
+    EXPECT_EQ(frame.state().viewMode, orvan::ui::kModeDisplay) << "Esc in a link leaves the panel";
 }
 
 TEST_F(InfoWindow, ClickingAnItemOtherThanZurueckStays)

@@ -244,7 +244,8 @@ bool InfoHelpPanel::keyDown(int key, Qt::KeyboardModifiers modifiers)
         leave();
         return true;
     case Qt::Key_Tab:
-        focusNext(modifiers.testFlag(Qt::ShiftModifier));
+    case Qt::Key_Backtab:
+        tabToLinks(key == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier));
         return true;
     // The arrows go through the menu as the pointer does, so the pages are reached without a mouse.
     case Qt::Key_Up:
@@ -252,9 +253,6 @@ bool InfoHelpPanel::keyDown(int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Down:
         select(selected_ == InfoMenu::kItems ? 1 : selected_ + 1);
-        return true;
-    case Qt::Key_Backtab:
-        focusNext(true);
         return true;
     default:
         return false;
@@ -265,6 +263,17 @@ bool InfoHelpPanel::eraseBackground(QPainter& painter, const QRect& rectangle)
 {
     painter.fillRect(rectangle, colourOf(pictureBackground(frame_.state())));
     return true;
+}
+
+void InfoHelpPanel::tabToLinks(bool backwards)
+{
+    // The first Tab into the panel goes to the first link; from there on round the links.
+    const bool inLinks
+        = std::any_of(controls_.begin(), controls_.end(), [](QWidget* c) { return c->hasFocus(); });
+    if (inLinks)
+        focusNext(backwards);
+    else if (!controls_.empty())
+        controls_[static_cast<std::size_t>(focused_)]->setFocus(Qt::TabFocusReason);
 }
 
 void InfoHelpPanel::leave()

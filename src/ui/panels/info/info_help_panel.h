@@ -49,6 +49,7 @@ private:
     void placeLabels(bool onPage);
     // Selects an item as pointing at it does: its page (but "Zurück" keeps the page) and its frame.
     void select(int item);
+    void tabToLinks(bool backwards);
     void leave();
 
     InfoMenu menu_;
