@@ -2,12 +2,18 @@
 
 #include "picture/decoded_for_display.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace orvan::picture {
+
+// Runs `work` on up to `most` cores at once, the calling thread being one of them, and returns when
+// every call has returned. The calls share their job among themselves (each takes the next piece
+// until none is left).
+void onAllCores(const std::function<void()>& work, std::size_t most);
 
 using SeparateDecode = std::function<std::optional<DecodedForDisplay>(const std::string& path)>;
 

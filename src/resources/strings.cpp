@@ -24,6 +24,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_transfer_panel.inc"
 #include "resources/strings_red_eye.inc"
 #include "resources/strings_information.inc"
+#include "resources/strings_overview.inc"
     {0, ""},
 };
 

@@ -5,6 +5,7 @@
 #include "ui/common/picture_file_commands.h"
 #include "ui/panels/exif/exif_panel.h"
 #include "ui/panels/info/info_help_panel.h"
+#include "ui/panels/overview/overview_panel.h"
 #include "ui/panels/redeye/red_eye_panel.h"
 #include "ui/panels/rename/rename_panel_host.h"
 #include "ui/panels/start/start_panel.h"
@@ -34,6 +35,7 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
         kModeRename, std::make_unique<RenamePanelHost>(*picture, frame, tree->fileCommands()));
     picture->replacePanel(
         kModeRedEye, std::make_unique<RedEyePanel>(*picture, frame, std::make_unique<BoxDialogs>(parent)));
+    picture->replacePanel(kModeOverview, std::make_unique<OverviewPanel>(*picture, frame));
     tree->fileCommands().setForgetPicture([picture](const QString& path) { picture->forgetPicture(path); });
     views.pictureWidget = picture;
     views.picture = picture;

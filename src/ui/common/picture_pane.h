@@ -25,8 +25,8 @@ public:
     // A frame command that the picture view carries out (delete, index prints, magnifier, ...);
     // true when it was handled.
     virtual bool handleCommand(int command) = 0;
-    // Hides the information popup of the overview list, if there is one (the window moves, is
-    // resized, or the tree comes or goes). Nothing to hide until the overview panel exists.
+    // Hides the popup of the overview list, if there is one (the window moves, is resized, or the
+    // tree comes or goes).
     virtual void hidePopups() { }
     // A picture file was replaced or written anew: no cache of the view or the strip may show
     // its old pixels.

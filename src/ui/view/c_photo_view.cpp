@@ -168,6 +168,11 @@ void CPhotoView::controlCommand(int command)
     frame_.updateCommands();
 }
 
+void CPhotoView::hidePopups()
+{
+    current_->hidePopups();
+}
+
 void CPhotoView::transferPanelMessage(int, const QString&, int)
 {
 }

@@ -39,8 +39,7 @@ public:
     void rotateLeft() override;
     void applyPanel() override;
     bool handleCommand(int command) override;
-    // The overview list and its popup are not built yet: nothing to hide.
-    void hidePopups() override { }
+    void hidePopups() override;
     void transferPanelMessage(int message, const QString& text, int number) override;
 
     // PanelControlHost

@@ -156,4 +156,8 @@ bool PicturePanel::command(int)
     return false;
 }
 
+void PicturePanel::hidePopups()
+{
+}
+
 } // namespace orvan::ui

@@ -51,6 +51,8 @@ public:
 
     // A command of one of the panel's own controls or buttons; true when handled.
     virtual bool command(int id);
+    // Hides a popup the panel shows over its controls (the window moves or changes its size).
+    virtual void hidePopups();
 
 protected:
     // Controls taking part in focusNext/pressFocused, in tab order.

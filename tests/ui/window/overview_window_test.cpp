@@ -1,0 +1,107 @@
+#include "ui/panels/overview/overview_list.h"
+#include "ui/panels/overview/overview_loader.h"
+#include "ui/panels/overview/overview_model.h"
+#include "ui/panels/overview/overview_panel.h"
+#include "ui/support/main_window_fixture.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::ui {
+namespace {
+
+constexpr int kOverviewCommand = 40156;
+constexpr int kAddToTransfer = 40168;
+constexpr QRgb kOlive = qRgb(128, 128, 0);
+
+// Sixty generated pictures in the real window, shown as the overview page.
+class OverviewWindow : public testing::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        open(60);
+        // The fourth picture goes onto the transfer list the way the user puts it there.
+        frame.showPictureAt(3);
+        frame.command(kAddToTransfer);
+        ASSERT_TRUE(frame.isOnTransferList(pictures[3]));
+        frame.showPictureAt(0);
+        frame.command(kOverviewCommand);
+        ASSERT_EQ(frame.state().viewMode, kModeOverview);
+        ASSERT_NE(panel(), nullptr);
+        ASSERT_NE(panel()->list(), nullptr);
+    }
+    OverviewPanel* panel() { return dynamic_cast<OverviewPanel*>(view().currentPanel()); }
+    OverviewList& list() { return *panel()->list(); }
+    bool waitForAllIcons()
+    {
+        const QDeadlineTimer deadline(30000);
+        while (panel()->model()->loadedCount() < 60 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return panel()->model()->loadedCount() == 60;
+    }
+    // The item's cell in the window's co-ordinates.
+    QRect cell(int row)
+    {
+        const QRect inList = list().visualRect(list().model()->index(row, 0));
+        return QRect(list().viewport()->mapTo(&frame, inList.topLeft()), inList.size());
+    }
+    static int count(const QImage& shot, const QRect& area, QRgb colour)
+    {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                found += shot.pixel(x, y) == colour ? 1 : 0;
+        return found;
+    }
+};
+
+TEST_F(OverviewWindow, IconsBecomeTheThumbnailsAndAPictureOnTheTransferListCarriesTheBadge)
+{
+    ASSERT_TRUE(waitForAllIcons());
+    QCoreApplication::processEvents();
+    const QImage shot = frame.grab().toImage();
+    int checked = 0;
+    for (int row = 0; row < 60; ++row) {
+        const QRect item = cell(row);
+        if (!shot.rect().contains(item) || !list().viewport()->rect().contains(list().visualRect(list().model()->index(row, 0))))
+            continue;
+        ++checked;
+        // The middle of the icon shows the picture's own colour (the placeholder is grey); the
+        // selected one is tinted.
+        if (row != index()) {
+            const QColor middle = shot.pixelColor(item.center().x(), item.top() + 40);
+            const QColor colour = QColor::fromHsv((row * 37) % 360, 200, 220);
+            EXPECT_NEAR(middle.hue(), colour.hue(), 8) << "picture " << row;
+            EXPECT_GT(middle.saturation(), 120) << "picture " << row;
+        }
+        // 21 olive pixels make the tick of the badge.
+        EXPECT_EQ(count(shot, item, kOlive), row == 3 ? 21 : 0) << "picture " << row;
+    }
+    EXPECT_GE(checked, 12) << "a page of icons is on screen";
+}
+
+TEST_F(OverviewWindow, AClickChoosesADoubleClickShowsAndEscLeaves)
+{
+    const QPoint fifth = list().visualRect(list().model()->index(5, 0)).center();
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, fifth);
+    EXPECT_EQ(index(), 5);
+    EXPECT_EQ(frame.state().selectedPictures, QStringList { pictures[5] });
+    EXPECT_EQ(frame.state().viewMode, kModeOverview) << "a click only chooses";
+
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, fifth);
+    EXPECT_EQ(frame.state().viewMode, kModeDisplay);
+    EXPECT_EQ(shown(), pictures[5]);
+
+    frame.command(kOverviewCommand);
+    ASSERT_NE(panel()->list(), nullptr);
+    QTest::keyClick(&list(), Qt::Key_Escape);
+    EXPECT_EQ(frame.state().viewMode, kModeDisplay);
+    EXPECT_FALSE(frame.state().settings.fullPageMode);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view().findChildren<OverviewList*>().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::ui
