@@ -70,6 +70,14 @@ int largestDifference(const Shown& a, const Shown& b)
 
 constexpr int kJpegTolerance = 12;
 
+// The same size and, within JPEG's tolerance, the same pixels.
+void expectSamePicture(const Shown& shown, const Shown& expected)
+{
+    ASSERT_EQ(shown.width, expected.width);
+    ASSERT_EQ(shown.height, expected.height);
+    EXPECT_LE(largestDifference(shown, expected), kJpegTolerance);
+}
+
 class Orientation : public testing::Test {
 protected:
     std::string stored(unsigned orientation)
@@ -177,13 +185,14 @@ TEST_F(Orientation, EveryOrientationIsShownAsTheUprightPicture)
     const Shown expected = shownOf(reference);
     // A screen narrower than it is high: reducing by the stored sides would overshoot it. The
     // decoder halves the picture, the screen reduction takes it to three quarters of that.
-    const int screenWidth = 24;
-    const int screenHeight = 4 * kBlock;
+    const auto reducedToScreen = [](Picture& picture) {
+        picture.setScreenSize(24, 4 * kBlock);
+        picture.setReductionTarget(24, 4 * kBlock);
+        picture.setReduceWhenDecoding(true);
+        picture.setSmoothing(true, false);
+    };
     Picture reducedReference;
-    reducedReference.setScreenSize(screenWidth, screenHeight);
-    reducedReference.setReductionTarget(screenWidth, screenHeight);
-    reducedReference.setReduceWhenDecoding(true);
-    reducedReference.setSmoothing(true, false);
+    reducedToScreen(reducedReference);
     ASSERT_TRUE(reducedReference.prepare(upright()));
     const Shown expectedReduced = shownOf(reducedReference);
     ASSERT_EQ(expectedReduced.width, 24u);
@@ -194,21 +203,12 @@ TEST_F(Orientation, EveryOrientationIsShownAsTheUprightPicture)
 
         Picture picture;
         ASSERT_TRUE(picture.prepare(path));
-        const Shown shown = shownOf(picture);
-        ASSERT_EQ(shown.width, expected.width);
-        ASSERT_EQ(shown.height, expected.height);
-        EXPECT_LE(largestDifference(shown, expected), kJpegTolerance);
+        expectSamePicture(shownOf(picture), expected);
 
         Picture reduced;
-        reduced.setScreenSize(screenWidth, screenHeight);
-        reduced.setReductionTarget(screenWidth, screenHeight);
-        reduced.setReduceWhenDecoding(true);
-        reduced.setSmoothing(true, false);
+        reducedToScreen(reduced);
         ASSERT_TRUE(reduced.prepare(path));
-        const Shown small = shownOf(reduced);
-        ASSERT_EQ(small.width, expectedReduced.width);
-        ASSERT_EQ(small.height, expectedReduced.height);
-        EXPECT_LE(largestDifference(small, expectedReduced), kJpegTolerance);
+        expectSamePicture(shownOf(reduced), expectedReduced);
     }
 }
 
@@ -240,9 +240,7 @@ TEST_F(Orientation, LosslessSaveWritesTheShownPictureTurnedUpright)
         saved.setUpright(false);
         ASSERT_TRUE(saved.prepare(*written));
         const Shown shown = shownOf(saved);
-        ASSERT_EQ(shown.width, expected.width);
-        ASSERT_EQ(shown.height, expected.height);
-        EXPECT_LE(largestDifference(shown, expected), kJpegTolerance);
+        expectSamePicture(shown, expected);
     }
 }
 
@@ -288,9 +286,30 @@ TEST_F(Orientation, EmbeddedThumbnailIsTurnedWithThePicture)
     const Shown expected = camera("upright.jpg", 1);
     ASSERT_EQ(expected.width, 4 * kBlock);
     const Shown shown = camera("sideways.jpg", 8);
-    ASSERT_EQ(shown.width, expected.width);
-    ASSERT_EQ(shown.height, expected.height);
-    EXPECT_LE(largestDifference(shown, expected), kJpegTolerance);
+    expectSamePicture(shown, expected);
+}
+
+// The strip and the overview decode on other threads, each file in a picture of its own made from
+// the settings of theirs.
+TEST_F(Orientation, DecodesMadeElsewhereAreUprightToo)
+{
+    ThumbnailPicture thumbnails;
+    thumbnails.setReductionTarget(80, 80);
+    thumbnails.setReduceWhenDecoding(true);
+    const auto shownOfDecode = [](const DecodedForDisplay& decoded) {
+        const SharedPixels packed = dibToPacked(*decoded.dib, decoded.width, decoded.height);
+        return Shown { { packed->data(), packed->data() + packed->size() }, decoded.width, decoded.height };
+    };
+    const auto reference = thumbnails.decodeSeparately(upright());
+    ASSERT_TRUE(reference);
+    const Shown expected = shownOfDecode(*reference);
+    for (const unsigned orientation : { 2u, 6u, 7u }) {
+        SCOPED_TRACE(orientation);
+        const auto decoded = thumbnails.decodeSeparately(stored(orientation));
+        ASSERT_TRUE(decoded);
+        const Shown shown = shownOfDecode(*decoded);
+        expectSamePicture(shown, expected);
+    }
 }
 
 TEST_F(Orientation, InformationTextStatesTheShownSize)
@@ -322,9 +341,7 @@ TEST_F(Orientation, IndexCellHoldsThePictureUpright)
         SCOPED_TRACE(orientation);
         const auto cell = IndexSheet::thumbnail(stored(orientation), layout);
         ASSERT_TRUE(cell);
-        ASSERT_EQ(cell->width, expected.width);
-        ASSERT_EQ(cell->height, expected.height);
-        EXPECT_LE(largestDifference(packedShown(*cell), expected), kJpegTolerance);
+        expectSamePicture(packedShown(*cell), expected);
     }
 }
 
