@@ -212,6 +212,22 @@ TEST_F(Orientation, EveryOrientationIsShownAsTheUprightPicture)
     }
 }
 
+TEST_F(Orientation, PanoramaStoredOnItsSideIsReducedAsShown)
+{
+    // A 4 : 1 panorama shown across a wide, low screen: reduced to the screen's height, its width
+    // scrolls. Judged by the stored sides it would fit and be shown standing.
+    const std::string path = folder.file("panorama.jpg");
+    test::writeBytes(path, test::storedWithOrientation({ .width = 192, .height = 48 }, 6));
+    Picture picture;
+    picture.setScreenSize(64, 32);
+    picture.setReductionTarget(64, 32);
+    picture.setReduceWhenDecoding(true);
+    ASSERT_TRUE(picture.prepare(path));
+    EXPECT_TRUE(picture.isPanorama());
+    EXPECT_EQ(picture.width(), 128u);
+    EXPECT_EQ(picture.height(), 32u);
+}
+
 TEST_F(Orientation, LosslessSaveWritesTheShownPictureTurnedUpright)
 {
     Picture reference;
