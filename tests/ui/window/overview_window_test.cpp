@@ -82,13 +82,23 @@ TEST_F(OverviewWindow, IconsBecomeTheThumbnailsAndAPictureOnTheTransferListCarri
     EXPECT_GE(checked, 12) << "a page of icons is on screen";
 }
 
-TEST_F(OverviewWindow, AClickChoosesADoubleClickShowsAndEscLeaves)
+TEST_F(OverviewWindow, AClickChoosesADoubleClickShowsTypingLeavesTheWholeScreenAndEscLeaves)
 {
     const QPoint fifth = list().visualRect(list().model()->index(5, 0)).center();
     QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, fifth);
     EXPECT_EQ(index(), 5);
     EXPECT_EQ(frame.state().selectedPictures, QStringList { pictures[5] });
     EXPECT_EQ(frame.state().viewMode, kModeOverview) << "a click only chooses";
+
+    // Over the gap beside an icon a double click switches the whole screen on; typing ends it.
+    const QRect first = list().visualRect(list().model()->index(0, 0));
+    const QPoint gap(first.right() + 20, first.center().y());
+    ASSERT_FALSE(list().indexAt(gap).isValid());
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, gap);
+    EXPECT_TRUE(frame.state().fullScreen);
+    QTest::keyClick(&list(), Qt::Key_A);
+    EXPECT_FALSE(frame.state().fullScreen);
+    EXPECT_EQ(frame.state().viewMode, kModeOverview);
 
     QTest::mouseDClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, fifth);
     EXPECT_EQ(frame.state().viewMode, kModeDisplay);

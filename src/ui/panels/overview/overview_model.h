@@ -25,6 +25,7 @@ public:
     // The loader's result for `row`: its icon, or a null image for a file that failed.
     void setIcon(std::size_t row, const QImage& icon);
     const QString& path(int row) const { return pictures_.at(row); }
+    bool isLoaded(std::size_t row) const { return row < icons_.size() && !icons_[row].isNull(); }
     // How many pictures have their thumbnail or failure mark.
     int loadedCount() const { return loaded_; }
 
