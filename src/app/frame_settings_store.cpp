@@ -1,8 +1,7 @@
 #include "app/frame_settings_store.h"
 
 #include "app/registry_key.h"
-
-#include <cmath>
+#include "ui/common/setting_rules.h"
 
 namespace orvan::app {
 
@@ -54,11 +53,6 @@ int readPlain(const RegistryKey& key, const char* valueName, int defaultValue)
 
 } // namespace
 
-int FrameSettingsStore::correctedDelay(uint32_t stored)
-{
-    return stored >= 1 && stored <= 10000 ? static_cast<int>(stored) : kDefaultDelay;
-}
-
 int FrameSettingsStore::correctedTreeWidth(uint32_t stored, int screenWidth)
 {
     const int64_t width = static_cast<int32_t>(stored);
@@ -66,27 +60,9 @@ int FrameSettingsStore::correctedTreeWidth(uint32_t stored, int screenWidth)
                                                                   : kDefaultTreeWidth;
 }
 
-int FrameSettingsStore::correctedGamma(uint32_t stored)
-{
-    return stored >= 20 && stored <= 500 ? static_cast<int>(stored) : kDefaultGamma;
-}
-
-int FrameSettingsStore::gammaFromText(const QString& text)
-{
-    bool ok = false;
-    const double gamma = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(gamma))
-        return kDefaultGamma;
-    // A tiny allowance keeps "2.555" at 255 although 2.555 * 100 is 255.4999... in binary.
-    const double scaled = std::trunc(gamma * 100.0 + 1e-9);
-    if (scaled < 20 || scaled > 500)
-        return kDefaultGamma;
-    return static_cast<int>(scaled);
-}
-
 void FrameSettingsStore::load(RegistryKey& key, ui::FrameSettings& s, int& lastPictureIndex, int screenWidth)
 {
-    s.autoShowDelay = readCorrected(key, "AutoShowDelay", kDefaultDelay, correctedDelay);
+    s.autoShowDelay = readCorrected(key, "AutoShowDelay", kDefaultDelay, ui::correctedDelay);
     s.highQualityForPreview = readFlag(key, "HighQualityForPreview", false);
     s.autoSelectionView = readFlag(key, "AutoSelectionView", false);
     s.exifInfoInPicture = readPlain(key, "ExifInfoInPicture", 1);
@@ -98,7 +74,7 @@ void FrameSettingsStore::load(RegistryKey& key, ui::FrameSettings& s, int& lastP
     s.selectionTextColor = readColour(key, "SelectionTextColor", 0x000000);
     s.previewBackgroundColor = readColour(key, "PreviewBackgroundColor", 0xFFFFFF);
     s.previewTextColor = readColour(key, "PreviewTextColor", 0x000000);
-    s.monitorGamma = readCorrected(key, "MonitorGamma", kDefaultGamma, correctedGamma);
+    s.monitorGamma = readCorrected(key, "MonitorGamma", kDefaultGamma, ui::correctedGamma);
     lastPictureIndex = readCorrected(key, "LastPictureIndex", 0,
         [](uint32_t stored) { return static_cast<int32_t>(stored) < 0 ? 0 : static_cast<int>(stored); });
     s.htmlDialogW = readPlain(key, "HtmlDialogW", 500);

@@ -27,13 +27,7 @@ public:
     static void save(
         RegistryKey& key, ui::FrameSettings& settings, int& lastPictureIndex, bool transferListEmpty);
 
-    // Gamma as the user types it ("2.555") to the stored gamma x 100; 100 when out of range or
-    // not a number.
-    static int gammaFromText(const QString& text);
-
-    static int correctedDelay(uint32_t stored);
     static int correctedTreeWidth(uint32_t stored, int screenWidth);
-    static int correctedGamma(uint32_t stored);
 };
 
 } // namespace orvan::app

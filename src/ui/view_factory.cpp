@@ -8,6 +8,9 @@
 #include "ui/panels/overview/overview_panel.h"
 #include "ui/panels/redeye/red_eye_panel.h"
 #include "ui/panels/rename/rename_panel_host.h"
+#include "ui/panels/settings/colour_panel.h"
+#include "ui/panels/settings/further_settings_panel.h"
+#include "ui/panels/settings/general_settings_panel.h"
 #include "ui/panels/start/start_panel.h"
 #include "ui/strip/c_pre_view.h"
 #include "ui/tree/selection_view.h"
@@ -36,6 +39,11 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
     picture->replacePanel(
         kModeRedEye, std::make_unique<RedEyePanel>(*picture, frame, std::make_unique<BoxDialogs>(parent)));
     picture->replacePanel(kModeOverview, std::make_unique<OverviewPanel>(*picture, frame));
+    picture->replacePanel(kModeSettings, std::make_unique<GeneralSettingsPanel>(*picture, frame));
+    picture->replacePanel(kModeFurtherSettings,
+        std::make_unique<FurtherSettingsPanel>(*picture, frame, std::make_unique<BoxDialogs>(parent)));
+    picture->replacePanel(
+        kModeColours, std::make_unique<ColourPanel>(*picture, frame, std::make_unique<BoxDialogs>(parent)));
     tree->fileCommands().setForgetPicture([picture](const QString& path) { picture->forgetPicture(path); });
     views.pictureWidget = picture;
     views.picture = picture;

@@ -131,20 +131,6 @@ TEST_F(FrameSettingsStoreTest, ValuesThatAreNoNumbersAreReplacedByTheirDefault)
     EXPECT_EQ(stored("MonitorGamma"), 100u);
 }
 
-TEST_F(FrameSettingsStoreTest, GammaTextIsStoredTimesHundredTruncated)
-{
-    const struct {
-        const char* text;
-        int expected;
-    } cases[] = { { "0.2", 20 }, { "0.29", 29 }, { "1.15", 115 }, { "5.01", 100 }, { "0.19", 100 },
-        { "2.555", 255 }, { "5", 500 }, { "1.00", 100 }, { "abc", 100 }, { "", 100 }, { "-1", 100 },
-        { "nan", 100 }, { "1e308", 100 } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(FrameSettingsStore::gammaFromText(QString::fromLatin1(c.text)), c.expected);
-    }
-}
-
 TEST_F(FrameSettingsStoreTest, SaveWritesInOrderAndDropsTheAlbumOfAnEmptyList)
 {
     FrameSettings s;

@@ -14,6 +14,8 @@ public:
     bool askYesNo(const QString& text) override;
     void tell(const QString& text) override;
     std::optional<QString> askName(const QString& title, const QString& label, QPoint at) override;
+    QColor chooseColour(QColor initial) override;
+    std::optional<QString> chooseProgram(const QString& folder) override;
 
 private:
     QWidget* owner_;

@@ -13,4 +13,11 @@ inline QColor colourOf(std::uint32_t reference)
         static_cast<int>((reference >> 16) & 0xFF));
 }
 
+// A QColor as a settings colour (0x00BBGGRR).
+inline std::uint32_t referenceOf(QColor colour)
+{
+    return static_cast<std::uint32_t>(colour.red()) | (static_cast<std::uint32_t>(colour.green()) << 8)
+        | (static_cast<std::uint32_t>(colour.blue()) << 16);
+}
+
 } // namespace orvan::ui

@@ -24,6 +24,10 @@ public:
     virtual void refreshCurrentThumbnail() = 0;
     // A picture file was deleted, replaced or renamed: its cached thumbnail may not show again.
     virtual void forgetThumbnail(const QString& path) = 0;
+    // Every cached thumbnail is decoded again when next shown (the monitor gamma changed).
+    virtual void forgetAllThumbnails() = 0;
+    // Whether pointing at a thumbnail shows its information tip; off hides a tip shown now.
+    virtual void setThumbnailTips(bool on) = 0;
     // Draws the current page anew (after the folder or the current picture changed elsewhere).
     virtual void redraw() = 0;
     virtual void takeFocus() = 0;

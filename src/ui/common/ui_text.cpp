@@ -35,9 +35,11 @@ QString uiText(int id, std::initializer_list<QString> values)
 
 QString commandTip(int command)
 {
-    const QString text = textOf(command);
-    const qsizetype separator = text.indexOf(QLatin1Char('\n'));
-    return separator < 0 ? text : text.mid(separator + 1);
+    QString text = textOf(command);
+    // Only a leading line break goes: a hint of two lines keeps both.
+    if (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);
+    return text == QLatin1String(" ") ? QString() : text;
 }
 
 QFont faceFont(int pixelHeight)

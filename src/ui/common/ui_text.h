@@ -16,7 +16,7 @@ QString textOf(int id);
 // The numbered German text `id` as a QString, its "%s" places filled with `values` in order.
 QString uiText(int id, std::initializer_list<QString> values = {});
 
-// The tooltip of a command: the part of its string after "\n", or all of it.
+// The tooltip of a command: its string without a leading "\n"; none for a single blank.
 QString commandTip(int command);
 
 } // namespace orvan::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -7,7 +8,8 @@
 
 namespace orvan::ui {
 
-// The modal questions and messages of the folder tree and the file operations. The program
+// The modal questions, messages and choosers of the folder tree, the file operations and the
+// panels. The program
 // shows real message boxes (BoxDialogs); tests answer them without a blocking box.
 class UserDialogs {
 public:
@@ -20,6 +22,11 @@ public:
     // The small name dialog (an edit field, OK and Cancel) at `at` (global position);
     // nothing when cancelled.
     virtual std::optional<QString> askName(const QString& title, const QString& label, QPoint at) = 0;
+    // The colour chooser, fully opened, starting at `initial`; `initial` again when cancelled.
+    virtual QColor chooseColour(QColor initial) = 0;
+    // The file-open dialog for a picture editor (programs, or all files), starting in `folder`;
+    // the chosen file's full path, nothing when cancelled.
+    virtual std::optional<QString> chooseProgram(const QString& folder) = 0;
 };
 
 } // namespace orvan::ui

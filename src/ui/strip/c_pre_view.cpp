@@ -203,6 +203,18 @@ void CPreView::forgetThumbnail(const QString& path)
     film_->renderer().removeFromCache(path.toStdString());
 }
 
+void CPreView::forgetAllThumbnails()
+{
+    film_->renderer().clearCaches();
+}
+
+void CPreView::setThumbnailTips(bool on)
+{
+    film_->setTipEnabled(on);
+    if (!on)
+        setTipText({});
+}
+
 void CPreView::takeFocus()
 {
     setFocus(Qt::OtherFocusReason);

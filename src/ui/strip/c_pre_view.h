@@ -46,6 +46,8 @@ public:
     void refreshCurrentThumbnail() override;
     void takeFocus() override;
     void forgetThumbnail(const QString& path) override;
+    void forgetAllThumbnails() override;
+    void setThumbnailTips(bool on) override;
 
     void horizontalScroll(Scroll code, int position);
     void redraw() override;

@@ -66,6 +66,14 @@ void CPhotoView::forgetPicture(const QString& path)
         strip_->forgetThumbnail(path);
 }
 
+void CPhotoView::forgetAllPictures()
+{
+    // The display panel empties its caches before it decodes the next picture.
+    frame_.mutableState().reloadRequested = true;
+    if (strip_)
+        strip_->forgetAllThumbnails();
+}
+
 void CPhotoView::replacePanel(int mode, std::unique_ptr<PicturePanel> panel)
 {
     if (mode == kModeDisplay || mode < 0 || mode >= kPanelCount || !panel)

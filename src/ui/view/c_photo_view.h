@@ -58,6 +58,8 @@ public:
     FolderDropTarget* folderDropTarget() const { return dropTarget_; }
     // A picture file was deleted, moved or renamed: no cache may show it again.
     void forgetPicture(const QString& path) override;
+    // The monitor gamma changed: every cached picture and thumbnail is decoded again.
+    void forgetAllPictures();
     // A panel takes the place of the placeholder of its mode (every mode but the display).
     void replacePanel(int mode, std::unique_ptr<PicturePanel> panel);
 

@@ -2,6 +2,8 @@
 
 #include "ui/common/user_dialogs.h"
 
+#include <QColor>
+#include <QList>
 #include <QStringList>
 
 #include <deque>
@@ -32,11 +34,35 @@ public:
         return answer;
     }
 
+    QColor chooseColour(QColor initial) override
+    {
+        colourInitials.append(initial);
+        if (colours.empty())
+            return initial;
+        const QColor answer = colours.front();
+        colours.pop_front();
+        return answer;
+    }
+    std::optional<QString> chooseProgram(const QString& folder) override
+    {
+        programFolders.append(folder);
+        if (programs.empty())
+            return std::nullopt;
+        std::optional<QString> answer = programs.front();
+        programs.pop_front();
+        return answer;
+    }
+
     std::deque<bool> yesNo;
     std::deque<std::optional<QString>> names;
     QStringList questions;
     QStringList messages;
     QStringList nameTitles;
+    // Colours to choose, in order; none left: the chooser is cancelled.
+    std::deque<QColor> colours;
+    QList<QColor> colourInitials;
+    std::deque<std::optional<QString>> programs;
+    QStringList programFolders;
 };
 
 } // namespace orvan::ui::testing

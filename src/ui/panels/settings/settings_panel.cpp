@@ -1,0 +1,146 @@
+#include "ui/panels/settings/settings_panel.h"
+
+#include "ui/common/colour_ref.h"
+#include "ui/common/frame_services.h"
+#include "ui/common/ui_text.h"
+#include "ui/common/view_background.h"
+#include "ui/controls/panel_button.h"
+#include "ui/controls/panel_check_box.h"
+#include "ui/controls/panel_edit.h"
+#include "ui/view/c_photo_view.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace orvan::ui {
+
+namespace {
+
+constexpr int kSmallScreenHeight = 600;
+constexpr int kFontHeight = 16;
+constexpr int kSmallFontHeight = 12;
+constexpr int kOkText = 32865;
+constexpr int kCancelText = 32819;
+// Room for the box in front of a check box's text.
+constexpr int kCheckBoxExtra = 25;
+constexpr int kButtonExtra = 16;
+const QString kMeasuredText = QStringLiteral("SQqGgYyPpJj");
+
+} // namespace
+
+SettingsPanel::SettingsPanel(CPhotoView& view, FrameServices& frame)
+    : PicturePanel(view, frame)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    smallScreen_ = screen && screen->size().height() < kSmallScreenHeight;
+    font_ = faceFont(smallScreen_ ? kSmallFontHeight : kFontHeight);
+    lineHeight_ = QFontMetrics(font_).size(Qt::TextSingleLine, kMeasuredText).height();
+    rowHeight_ = lineHeight_ + (smallScreen_ ? 2 : 4);
+}
+
+int SettingsPanel::textWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+int SettingsPanel::pairWidth() const
+{
+    return std::max(textWidth(textOf(kOkText)), textWidth(textOf(kCancelText))) + kButtonExtra;
+}
+
+bool SettingsPanel::eraseBackground(QPainter& painter, const QRect& rectangle)
+{
+    painter.fillRect(rectangle, colourOf(pictureBackground(frame_.state())));
+    return true;
+}
+
+void SettingsPanel::fillBackground()
+{
+    QPainter painter(&view_.surface());
+    eraseBackground(painter, view_.surface().rect());
+    view_.update();
+}
+
+void SettingsPanel::writeLabel(QPainter& painter, int x, int y, const QString& text) const
+{
+    painter.setFont(font_);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), text);
+}
+
+void SettingsPanel::join(QWidget& control, const char* objectName)
+{
+    control.setObjectName(QString::fromLatin1(objectName));
+    control.setFont(font_);
+    addControl(&control);
+    control.show();
+}
+
+ControlPtr<PanelButton> SettingsPanel::makeButton(int command, int textId, const char* objectName)
+{
+    auto button = makeControl<PanelButton>(view_, command, textOf(textId), &view_);
+    join(*button, objectName);
+    return button;
+}
+
+ControlPtr<PanelCheckBox> SettingsPanel::makeCheckBox(
+    int command, int textId, bool checked, const char* objectName)
+{
+    auto box = makeControl<PanelCheckBox>(view_, command, textOf(textId), &view_);
+    box->setChecked(checked);
+    join(*box, objectName);
+    return box;
+}
+
+ControlPtr<PanelEdit> SettingsPanel::makeEdit(int command, int labelId, const char* objectName)
+{
+    QString name = textOf(labelId);
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    auto edit = makeControl<PanelEdit>(view_, command, name, &view_);
+    join(*edit, objectName);
+    return edit;
+}
+
+void SettingsPanel::placeCheckBox(PanelCheckBox& box, int y) const
+{
+    box.setGeometry(kMargin, y, textWidth(box.text()) + kCheckBoxExtra, rowHeight_);
+}
+
+void SettingsPanel::placeButton(PanelButton& button, int x, int y, int width) const
+{
+    button.setGeometry(x, y, width > 0 ? width : textWidth(button.text()) + kButtonExtra, lineHeight_ + 8);
+}
+
+void SettingsPanel::focusCurrent()
+{
+    if (focused_ >= 0 && focused_ < static_cast<int>(controls_.size()))
+        controls_[static_cast<std::size_t>(focused_)]->setFocus(Qt::OtherFocusReason);
+}
+
+bool SettingsPanel::keyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pressFocused();
+        return true;
+    case Qt::Key_Tab:
+        focusNext(modifiers.testFlag(Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Backtab:
+        focusNext(true);
+        return true;
+    case Qt::Key_Escape:
+        leave();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace orvan::ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/controls/control_ptr.h"
+#include "ui/view/picture_panel.h"
+
+#include <QFont>
+
+class QPainter;
+
+namespace orvan::ui {
+
+class PanelButton;
+class PanelCheckBox;
+class PanelEdit;
+
+// What the three settings panels share: the panel font (Tahoma 16, or 12 on a screen less than
+// 600 pixels high), the line height h of "SQqGgYyPpJj" and the row height r that their layouts
+// are measured in, labels written into the view, controls made in focus order, and the keys:
+// Enter presses the focused control, Tab and Shift+Tab go round the controls, Esc leaves.
+class SettingsPanel : public PicturePanel {
+public:
+    static constexpr int kMargin = 10;
+
+    SettingsPanel(CPhotoView& view, FrameServices& frame);
+
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    bool eraseBackground(QPainter& painter, const QRect& rectangle) override;
+
+    const QFont& panelFont() const { return font_; }
+    bool smallScreen() const { return smallScreen_; }
+    int lineHeight() const { return lineHeight_; }
+    int rowHeight() const { return rowHeight_; }
+
+protected:
+    // Esc: the panel is left without saving.
+    virtual void leave() = 0;
+
+    int textWidth(const QString& text) const;
+    // Width of OK and Abbrechen, which share the width of the wider text.
+    int pairWidth() const;
+    // Fills the whole view with the panel's background.
+    void fillBackground();
+    void writeLabel(QPainter& painter, int x, int y, const QString& text) const;
+
+    // The controls, made in the panel's focus order: each joins the focus table and is shown.
+    ControlPtr<PanelButton> makeButton(int command, int textId, const char* objectName);
+    ControlPtr<PanelCheckBox> makeCheckBox(int command, int textId, bool checked, const char* objectName);
+    // An edit named for accessibility after its label (without the colon).
+    ControlPtr<PanelEdit> makeEdit(int command, int labelId, const char* objectName);
+
+    // A check box with its text, from (10, y), as wide as its text plus the box.
+    void placeCheckBox(PanelCheckBox& box, int y) const;
+    // A push button at (x, y): its text plus 16 wide (or `width`), h + 8 high.
+    void placeButton(PanelButton& button, int x, int y, int width = 0) const;
+    // After drawing: the keyboard focus goes to the control at the focus table's index.
+    void focusCurrent();
+
+private:
+    void join(QWidget& control, const char* objectName);
+
+    QFont font_;
+    bool smallScreen_ = false;
+    int lineHeight_ = 0;
+    int rowHeight_ = 0;
+};
+
+} // namespace orvan::ui
