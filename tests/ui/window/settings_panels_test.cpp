@@ -288,6 +288,17 @@ TEST_F(SettingsPanels, SmoothingAndTheAutomaticTreeTakeEffectWithOk)
     EXPECT_EQ(stored("AutoSelectionView"), 0u);
 }
 
+TEST_F(SettingsPanels, StandardViewerButtonRunsTheAssociationAtOnce)
+{
+    open(2);
+    frame().settingsStore().writeNumber(QStringLiteral("StandardViewer"), 0);
+    pressF9();
+    click("settingsStandardViewer");
+    // Without a screen to ask on, the operation only notes that it asked.
+    EXPECT_EQ(stored("StandardViewer"), 1u);
+    EXPECT_EQ(mode(), ui::kModeSettings) << "the panel stays";
+}
+
 TEST_F(SettingsPanels, AHeadingColourShowsAtOnceAndStaysForTheRunButIsNotStored)
 {
     open(2);

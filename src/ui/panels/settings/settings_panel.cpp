@@ -20,15 +20,11 @@ namespace orvan::ui {
 
 namespace {
 
-constexpr int kSmallScreenHeight = 600;
-constexpr int kFontHeight = 16;
-constexpr int kSmallFontHeight = 12;
 constexpr int kOkText = 32865;
 constexpr int kCancelText = 32819;
 // Room for the box in front of a check box's text.
 constexpr int kCheckBoxExtra = 25;
 constexpr int kButtonExtra = 16;
-const QString kMeasuredText = QStringLiteral("SQqGgYyPpJj");
 
 } // namespace
 
@@ -36,15 +32,14 @@ SettingsPanel::SettingsPanel(CPhotoView& view, FrameServices& frame)
     : PicturePanel(view, frame)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    smallScreen_ = screen && screen->size().height() < kSmallScreenHeight;
-    font_ = faceFont(smallScreen_ ? kSmallFontHeight : kFontHeight);
-    lineHeight_ = QFontMetrics(font_).size(Qt::TextSingleLine, kMeasuredText).height();
-    rowHeight_ = lineHeight_ + (smallScreen_ ? 2 : 4);
+    // Without a screen there is nothing to fit: the full-size layout.
+    metrics_ = SettingsMetrics::forScreenHeight(
+        screen ? screen->size().height() : SettingsMetrics::kSmallScreenHeight);
 }
 
 int SettingsPanel::textWidth(const QString& text) const
 {
-    return QFontMetrics(font_).horizontalAdvance(text);
+    return QFontMetrics(metrics_.font).horizontalAdvance(text);
 }
 
 int SettingsPanel::pairWidth() const
@@ -67,15 +62,15 @@ void SettingsPanel::fillBackground()
 
 void SettingsPanel::writeLabel(QPainter& painter, int x, int y, const QString& text) const
 {
-    painter.setFont(font_);
+    painter.setFont(metrics_.font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), text);
+    painter.drawText(QPoint(x, y + QFontMetrics(metrics_.font).ascent()), text);
 }
 
 void SettingsPanel::join(QWidget& control, const char* objectName)
 {
     control.setObjectName(QString::fromLatin1(objectName));
-    control.setFont(font_);
+    control.setFont(metrics_.font);
     addControl(&control);
     control.show();
 }
@@ -108,12 +103,13 @@ ControlPtr<PanelEdit> SettingsPanel::makeEdit(int command, int labelId, const ch
 
 void SettingsPanel::placeCheckBox(PanelCheckBox& box, int y) const
 {
-    box.setGeometry(kMargin, y, textWidth(box.text()) + kCheckBoxExtra, rowHeight_);
+    box.setGeometry(kMargin, y, textWidth(box.text()) + kCheckBoxExtra, metrics_.rowHeight);
 }
 
 void SettingsPanel::placeButton(PanelButton& button, int x, int y, int width) const
 {
-    button.setGeometry(x, y, width > 0 ? width : textWidth(button.text()) + kButtonExtra, lineHeight_ + 8);
+    button.setGeometry(
+        x, y, width > 0 ? width : textWidth(button.text()) + kButtonExtra, metrics_.lineHeight + 8);
 }
 
 void SettingsPanel::focusCurrent()

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "ui/controls/control_ptr.h"
+#include "ui/panels/settings/settings_metrics.h"
 #include "ui/view/picture_panel.h"
-
-#include <QFont>
 
 class QPainter;
 
@@ -13,10 +12,9 @@ class PanelButton;
 class PanelCheckBox;
 class PanelEdit;
 
-// What the three settings panels share: the panel font (Tahoma 16, or 12 on a screen less than
-// 600 pixels high), the line height h of "SQqGgYyPpJj" and the row height r that their layouts
-// are measured in, labels written into the view, controls made in focus order, and the keys:
-// Enter presses the focused control, Tab and Shift+Tab go round the controls, Esc leaves.
+// What the three settings panels share: the measures of the primary screen their layouts are
+// given in, labels written into the view, controls made in focus order, and the keys: Enter
+// presses the focused control, Tab and Shift+Tab go round the controls, Esc leaves.
 class SettingsPanel : public PicturePanel {
 public:
     static constexpr int kMargin = 10;
@@ -26,10 +24,10 @@ public:
     bool keyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool eraseBackground(QPainter& painter, const QRect& rectangle) override;
 
-    const QFont& panelFont() const { return font_; }
-    bool smallScreen() const { return smallScreen_; }
-    int lineHeight() const { return lineHeight_; }
-    int rowHeight() const { return rowHeight_; }
+    const QFont& panelFont() const { return metrics_.font; }
+    bool smallScreen() const { return metrics_.smallScreen; }
+    int lineHeight() const { return metrics_.lineHeight; }
+    int rowHeight() const { return metrics_.rowHeight; }
 
 protected:
     // Esc: the panel is left without saving.
@@ -58,10 +56,7 @@ protected:
 private:
     void join(QWidget& control, const char* objectName);
 
-    QFont font_;
-    bool smallScreen_ = false;
-    int lineHeight_ = 0;
-    int rowHeight_ = 0;
+    SettingsMetrics metrics_;
 };
 
 } // namespace orvan::ui
