@@ -1,3 +1,4 @@
+#include "ui/panels/overview/hover_preview.h"
 #include "ui/panels/overview/overview_list.h"
 #include "ui/panels/overview/overview_loader.h"
 #include "ui/panels/overview/overview_model.h"
@@ -5,6 +6,7 @@
 #include "ui/support/main_window_fixture.h"
 
 #include <QDeadlineTimer>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,38 @@ TEST_F(OverviewWindow, AClickChoosesADoubleClickShowsTypingLeavesTheWholeScreenA
     EXPECT_FALSE(frame.state().settings.fullPageMode);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(view().findChildren<OverviewList*>().isEmpty());
+}
+
+TEST_F(OverviewWindow, TheTopItemFollowsTheScrollAndAClickOnThePreviewReachesTheIconBelow)
+{
+    const auto item = [&](int row) { return list().model()->index(row, 0); };
+    list().scrollTo(item(16), QAbstractItemView::PositionAtTop);
+    int rowStart = 16;
+    while (rowStart > 0 && list().visualRect(item(rowStart - 1)).top() == list().visualRect(item(16)).top())
+        --rowStart;
+    EXPECT_EQ(list().topRow(), rowStart);
+    list().scrollToTop();
+    EXPECT_EQ(list().topRow(), 0);
+
+    // The pointer rests on the second icon until the preview has grown over its neighbours.
+    const QRect second = list().visualRect(item(1));
+    // A plain move with no button held (QTest would carry the buttons of an earlier test's clicks).
+    QMouseEvent move(QEvent::MouseMove, second.center(), list().viewport()->mapToGlobal(second.center()),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list().viewport(), &move);
+    HoverPreview& preview = *panel()->preview();
+    EXPECT_EQ(preview.path(), pictures[1]);
+    for (int tick = 0; tick < 40; ++tick)
+        preview.tick();
+    ASSERT_TRUE(preview.isVisible());
+    const QPoint overThird = list().visualRect(item(2)).center();
+    const QPoint onPreview = preview.mapFromGlobal(list().viewport()->mapToGlobal(overThird));
+    ASSERT_TRUE(preview.rect().contains(onPreview)) << "the preview covers the third icon";
+    QTest::mouseClick(&preview, Qt::LeftButton, Qt::NoModifier, onPreview);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_EQ(index(), 2);
+    EXPECT_EQ(frame.state().selectedPictures, QStringList { pictures[2] });
 }
 
 } // namespace
