@@ -37,11 +37,7 @@ OverviewPanel::OverviewPanel(CPhotoView& view, FrameServices& frame)
     thumbnails_.setDateFormatter(localeLongDate());
 }
 
-OverviewPanel::~OverviewPanel()
-{
-    // The loader's threads use the thumbnail picture: they end first.
-    loader_.reset();
-}
+OverviewPanel::~OverviewPanel() = default;
 
 void OverviewPanel::activate()
 {
@@ -99,7 +95,11 @@ void OverviewPanel::createList()
             if (current.isValid())
                 frame_.mutableState().currentIndex = current.row();
         });
-    QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_.get(), [this] { reportTop(); });
+    QObject::connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, list_.get(), [this] {
+        // The preview would stand over another icon now.
+        hidePopups();
+        reportTop();
+    });
 
     layOut();
     list_->show();

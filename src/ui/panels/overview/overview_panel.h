@@ -61,6 +61,7 @@ private:
     // Both belong to the list.
     OverviewModel* model_ = nullptr;
     HoverPreview* preview_ = nullptr;
+    // Declared after the thumbnail picture it decodes with, so it stops before that goes.
     std::unique_ptr<OverviewLoader> loader_;
     QPoint lastPoint_ { -1, -1 };
     int hovered_ = -1;
