@@ -1,10 +1,10 @@
 #include "ui/common/box_dialogs.h"
 
 #include "ui/common/name_input_dialog.h"
+#include "ui/common/program_file_filter.h"
 #include "ui/common/ui_text.h"
 
 #include <QColorDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QWidget>
@@ -76,12 +76,12 @@ std::optional<QString> BoxDialogs::chooseProgram(const QString& folder)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = programFilterNames();
     dialog.setNameFilters(filters);
-    const QDir::Filters programs = QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot;
-    const QDir::Filters everything = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
-    dialog.setFilter(programs);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setFilter(!filters.isEmpty() && filter == filters.front() ? programs : everything);
-    });
+    auto* programs = new ProgramFileFilter(&dialog);
+    dialog.setProxyModel(programs);
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, programs, [programs, filters](const QString& filter) {
+            programs->setProgramsOnly(!filters.isEmpty() && filter == filters.front());
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();

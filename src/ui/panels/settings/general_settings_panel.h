@@ -29,8 +29,6 @@ public:
     void apply() override;
     bool command(int id) override;
 
-    bool reloadFlag() const { return reload_; }
-
 protected:
     void leave() override;
 
