@@ -1,6 +1,8 @@
 #include "app/frame_worker_events.h"
 
+#include "ui/common/frame_state.h"
 #include "ui/common/picture_pane.h"
+#include "ui/html/html_dialog.h"
 #include "ui/view_factory.h"
 #include "upload/worker_event.h"
 
@@ -15,11 +17,14 @@ constexpr int kLastType = QEvent::User + static_cast<int>(WorkerMessage::Transfe
 
 } // namespace
 
-FrameWorkerEvents::FrameWorkerEvents(QWidget& window, const ui::FrameViews& views)
+FrameWorkerEvents::FrameWorkerEvents(QWidget& window, const ui::FrameState& state, const ui::FrameViews& views)
     : window_(window)
+    , state_(state)
     , views_(views)
 {
 }
+
+FrameWorkerEvents::~FrameWorkerEvents() = default;
 
 bool FrameWorkerEvents::handle(QEvent* event)
 {
@@ -31,13 +36,14 @@ bool FrameWorkerEvents::handle(QEvent* event)
         return true;
     switch (worker->message()) {
     case WorkerMessage::ShowProgressDialog:
-        progress_ = std::make_unique<QMessageBox>(
-            QMessageBox::NoIcon, window_.windowTitle(), worker->text(), QMessageBox::Ok, &window_);
-        progress_->setModal(false);
-        progress_->show();
+        page_.reset();
+        page_ = std::make_unique<ui::HtmlDialog>(state_.settings.htmlDialogW, state_.settings.htmlDialogH, &window_);
+        page_->setModal(false);
+        page_->navigate(worker->text());
+        page_->show();
         break;
     case WorkerMessage::CloseProgressDialog:
-        progress_.reset();
+        page_.reset();
         views_.pictureWidget->update();
         break;
     case WorkerMessage::TransferPanelText:

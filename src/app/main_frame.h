@@ -92,6 +92,8 @@ public:
     int toolImage(int id) const { return toolBar_.image(id); }
     QToolBar* toolBar() const { return toolBar_.bar(); }
     const ui::FrameViews& views() const { return views_; }
+    // The page window of a running transfer, while one is open.
+    ui::HtmlDialog* pageWindow() const { return workerEvents_.pageWindow(); }
     // Current tree column and heading row sizes (for tests and the layout).
     int treeColumnWidth() const { return clientArea_.treeColumnWidth(); }
     int headingRowHeight() const { return clientArea_.headingRowHeight(); }
@@ -129,7 +131,7 @@ private:
     FramePanels panels_ { *this, views_ };
     FrameTransferCommands transferCommands_ { *this, *this, transfer_, views_ };
     FrameSlideShow slideShow_ { *this, toolBar_ };
-    FrameWorkerEvents workerEvents_ { *this, views_ };
+    FrameWorkerEvents workerEvents_ { *this, state_, views_ };
     FolderListing folderListing_;
     FrameIndexPrints indexPrints_ { *this, *this, views_ };
 };

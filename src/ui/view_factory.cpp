@@ -12,6 +12,8 @@
 #include "ui/panels/settings/further_settings_panel.h"
 #include "ui/panels/settings/general_settings_panel.h"
 #include "ui/panels/start/start_panel.h"
+#include "ui/panels/transfer/transfer_box_dialogs.h"
+#include "ui/panels/transfer/transfer_panel.h"
 #include "ui/strip/c_pre_view.h"
 #include "ui/tree/selection_view.h"
 #include "ui/view/c_photo_view.h"
@@ -44,6 +46,8 @@ FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
         std::make_unique<FurtherSettingsPanel>(*picture, frame, std::make_unique<BoxDialogs>(parent)));
     picture->replacePanel(
         kModeColours, std::make_unique<ColourPanel>(*picture, frame, std::make_unique<BoxDialogs>(parent)));
+    picture->replacePanel(kModeTransfer,
+        std::make_unique<TransferPanel>(*picture, frame, std::make_unique<TransferBoxDialogs>(parent, frame)));
     tree->fileCommands().setForgetPicture([picture](const QString& path) { picture->forgetPicture(path); });
     views.pictureWidget = picture;
     views.picture = picture;

@@ -55,6 +55,13 @@ void QtEventSink::logLine(const std::string& text)
     post(static_cast<int>(WorkerMessage::TransferPanelText), QString::fromStdString(text), 0);
 }
 
+void QtEventSink::dialogSize(int width, int height)
+{
+    // Queued like the messages, so the size is taken before the page that follows is shown.
+    if (dialogSize_)
+        invoke([take = dialogSize_, width, height] { take(width, height); });
+}
+
 void QtEventSink::showPage(const std::string& address)
 {
     post(static_cast<int>(WorkerMessage::ShowProgressDialog), QString::fromStdString(address), 0);

@@ -21,10 +21,15 @@ public:
     // Shows the closing page modally; the worker waits until it returns.
     using ResultPage = std::function<void(const QString& address)>;
     using Ended = std::function<void(const TransferOutcome& outcome)>;
+    using DialogSize = std::function<void(int width, int height)>;
 
     QtEventSink(QObject* receiver, ResultPage showResultPage, Ended ended);
 
+    // Runs on the receiver's thread before the page that follows the sign-in is shown.
+    void setDialogSize(DialogSize take) { dialogSize_ = std::move(take); }
+
     void logLine(const std::string& text) override;
+    void dialogSize(int width, int height) override;
     void showPage(const std::string& address) override;
     void currentPicture(int index) override;
     void finished() override;
@@ -47,6 +52,7 @@ private:
     std::shared_ptr<Target> target_;
     ResultPage showResultPage_;
     Ended ended_;
+    DialogSize dialogSize_;
 };
 
 } // namespace orvan::upload

@@ -12,6 +12,9 @@ class UploadEventSink {
 public:
     virtual ~UploadEventSink() = default;
     virtual void logLine(const std::string& text) = 0;
+    // The size of the page window that the sign-in answer asked for (0 where it gave none); comes
+    // before the first page.
+    virtual void dialogSize(int /*width*/, int /*height*/) { }
     virtual void showPage(const std::string& address) = 0;
     virtual void currentPicture(int index) = 0;
     virtual void finished() = 0;

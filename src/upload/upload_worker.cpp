@@ -170,6 +170,7 @@ UploadWorker::Step UploadWorker::signIn()
         page = line(answer, 2);
         outcome_.dialogWidth = leadingNumber(line(answer, 3));
         outcome_.dialogHeight = leadingNumber(line(answer, 4));
+        sink_.dialogSize(outcome_.dialogWidth, outcome_.dialogHeight);
     }
     if (endsForStop())
         return Step::Abandon;

@@ -3,6 +3,8 @@
 #include "app/registry_key.h"
 #include "app/window_placement.h"
 #include "resources/strings.h"
+#include "ui/html/c_html_ctrl.h"
+#include "ui/html/html_dialog.h"
 #include "upload/worker_event.h"
 
 #include <QAction>
@@ -10,7 +12,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -374,21 +375,24 @@ TEST_F(MainFrameTest, ClosingIsRefusedWhileAnUploadRuns)
     EXPECT_TRUE(allowed.isAccepted());
 }
 
-TEST_F(MainFrameTest, WorkerMessagesOpenAndCloseTheProgressBox)
+TEST_F(MainFrameTest, WorkerMessagesOpenAndCloseThePageWindow)
 {
     using orvan::upload::WorkerEvent;
     using orvan::upload::WorkerMessage;
-    auto progressBoxes = [&] { return frame().findChildren<QMessageBox*>().size(); };
-    QApplication::postEvent(
-        &frame(), new WorkerEvent(WorkerMessage::ShowProgressDialog, QStringLiteral("Anmelden")));
-    QApplication::postEvent(
-        &frame(), new WorkerEvent(WorkerMessage::ShowProgressDialog, QStringLiteral("Senden")));
+    auto pageWindows = [&] { return frame().findChildren<orvan::ui::HtmlDialog*>().size(); };
+    const QString signIn = QStringLiteral("http://127.0.0.1:1/anmelden.html");
+    const QString sending = QStringLiteral("http://127.0.0.1:1/senden.html");
+    QApplication::postEvent(&frame(), new WorkerEvent(WorkerMessage::ShowProgressDialog, signIn));
+    QApplication::postEvent(&frame(), new WorkerEvent(WorkerMessage::ShowProgressDialog, sending));
     QApplication::processEvents();
-    ASSERT_EQ(progressBoxes(), 1);
-    EXPECT_EQ(frame().findChild<QMessageBox*>()->text(), QStringLiteral("Senden"));
+    ASSERT_EQ(pageWindows(), 1);
+    ASSERT_NE(frame().pageWindow(), nullptr);
+    EXPECT_EQ(frame().pageWindow()->html().address().toString(), sending);
+    EXPECT_FALSE(frame().pageWindow()->isModal());
     QApplication::postEvent(&frame(), new WorkerEvent(WorkerMessage::CloseProgressDialog, QString()));
     QApplication::processEvents();
-    EXPECT_EQ(progressBoxes(), 0);
+    EXPECT_EQ(pageWindows(), 0);
+    EXPECT_EQ(frame().pageWindow(), nullptr);
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 """Stand-in for the photo service's FTP server: a real FTP server on 127.0.0.1 with the upload
 account, storing into a folder. Prints "PORT <n>" once it listens. With --die-during N the whole
 process ends abruptly while it receives the N-th file (counted from 1), as a server that fails in
-the middle of a transfer would; --read-limit slows receiving down to that many bytes a second.
+the middle of a transfer would; --read-limit slows receiving down to that many bytes a second, and
+--read-pause takes a file's data in pieces of 1024 bytes with that many seconds before each (a
+slow server that still answers its commands, however large the client's socket buffers are).
 """
 
 import argparse
 import logging
 import os
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
@@ -23,6 +26,7 @@ def main():
     parser.add_argument("--root", required=True, help="folder that receives the albums")
     parser.add_argument("--die-during", type=int, default=0)
     parser.add_argument("--read-limit", type=int, default=0)
+    parser.add_argument("--read-pause", type=float, default=0.0)
     options = parser.parse_args()
     logging.basicConfig(level=logging.ERROR)
 
@@ -30,6 +34,12 @@ def main():
 
     class DyingDTPHandler(ThrottledDTPHandler):
         read_limit = options.read_limit
+
+        def recv(self, buffer_size):
+            if options.read_pause:
+                time.sleep(options.read_pause)
+                buffer_size = min(buffer_size, 1024)
+            return ThrottledDTPHandler.recv(self, buffer_size)
 
         def handle_read(self):
             ThrottledDTPHandler.handle_read(self)

@@ -6,14 +6,33 @@ appends every request path to a record file (one line each), and prints "PORT <n
 listens. Accounts are given as user:password; the server compares the digests the client sends
 with its own digests of the lower-case texts. --moved-to PREFIX sends every request outside PREFIX
 there with a redirect (a service that has moved), --redirect-loop redirects every request to
-itself, and --status N answers every request with that HTTP status.
+itself, and --status N answers every request with that HTTP status. --dialog-size WxH is the page
+window size the sign-in answer asks for. The page bild.html shows the picture bild.png (a red
+rectangle), a link "APP:refresh" into the program and an ordinary link to willkommen.html.
 """
 
 import argparse
 import hashlib
 import http.server
+import struct
 import sys
 import urllib.parse
+import zlib
+
+PICTURE_PAGE = (
+    '<html><body><p>Bild</p><img src="bild.png" width="60" height="40">'
+    '<p><a href="APP:refresh">Neu laden</a></p><p><a href="willkommen.html">Weiter</a></p></body></html>'
+)
+
+
+def red_png(width, height):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    rows = b"".join(b"\x00" + b"\xff\x00\x00" * width for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
 def service_bytes(text):
@@ -40,6 +59,13 @@ def make_handler(options, accounts):
             body = "".join(line + "\r\n" for line in lines).encode("utf-8")
             self.send_response(200)
             self.send_header("Content-Type", content_type + "; charset=utf-8")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def send_bytes(self, body, content_type):
+            self.send_response(200)
+            self.send_header("Content-Type", content_type)
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             self.wfile.write(body)
@@ -74,7 +100,8 @@ def make_handler(options, accounts):
             if address.path == "/int/ul.php3":
                 password = query.get("p", [""])[0]
                 if accounts.get(user) == password:
-                    self.reply(["1", options.album, self.page("willkommen.html"), "640", "400"])
+                    width, _, height = options.dialog_size.partition("x")
+                    self.reply(["1", options.album, self.page("willkommen.html"), width, height])
                 else:
                     self.reply(["0", "", self.page("abgelehnt.html"), "0", "0"])
             elif address.path == "/int/ul2.php3":
@@ -83,6 +110,10 @@ def make_handler(options, accounts):
                     self.reply([options.end_status if known else "3", self.page("album.html")])
                 else:
                     self.reply(["1" if known else "0", "ok"])
+            elif address.path == "/bild.html":
+                self.send_bytes(PICTURE_PAGE.encode("utf-8"), "text/html; charset=utf-8")
+            elif address.path == "/bild.png":
+                self.send_bytes(red_png(60, 40), "image/png")
             elif address.path == "/int/ul_info1.php3" or address.path.endswith(".html"):
                 self.reply(["<html><body>Orvan</body></html>"], "text/html")
             else:
@@ -100,6 +131,7 @@ def main():
     parser.add_argument("--moved-to", default="")
     parser.add_argument("--redirect-loop", action="store_true")
     parser.add_argument("--status", type=int, default=0)
+    parser.add_argument("--dialog-size", default="640x400")
     options = parser.parse_args()
     accounts = {}
     for account in options.account:

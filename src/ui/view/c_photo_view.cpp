@@ -181,8 +181,10 @@ void CPhotoView::hidePopups()
     current_->hidePopups();
 }
 
-void CPhotoView::transferPanelMessage(int, const QString&, int)
+void CPhotoView::transferPanelMessage(int message, const QString& text, int number)
 {
+    if (currentActive_)
+        current_->workerMessage(message, text, number);
 }
 
 void CPhotoView::dropPaths(const QStringList& paths)

@@ -160,4 +160,8 @@ void PicturePanel::hidePopups()
 {
 }
 
+void PicturePanel::workerMessage(int, const QString&, int)
+{
+}
+
 } // namespace orvan::ui

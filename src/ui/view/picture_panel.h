@@ -53,6 +53,8 @@ public:
     virtual bool command(int id);
     // Hides a popup the panel shows over its controls (the window moves or changes its size).
     virtual void hidePopups();
+    // A message of the upload worker that the frame passes on (log line, current picture).
+    virtual void workerMessage(int message, const QString& text, int number);
 
 protected:
     // Controls taking part in focusNext/pressFocused, in tab order.

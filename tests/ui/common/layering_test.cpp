@@ -20,7 +20,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     { "strip", { "common" } },
     { "view", { "common" } },
     { "controls", { "common" } },
-    { "panels", { "common", "view", "controls" } },
+    { "html", { "common" } },
+    { "panels", { "common", "view", "controls", "html" } },
 };
 
 // The top folder below src/ui of a path relative to it ("panels/rename/x.h" -> "panels").
