@@ -5,9 +5,12 @@
 #include "ui/panels/overview/overview_panel.h"
 #include "ui/support/main_window_fixture.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,34 @@ TEST_F(OverviewWindow, TheTopItemFollowsTheScrollAndAClickOnThePreviewReachesThe
     EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(index(), 2);
     EXPECT_EQ(frame.state().selectedPictures, QStringList { pictures[2] });
+}
+
+TEST_F(OverviewWindow, TheRightButtonKeepsAChosenSelectionOrChoosesTheIconAndOpensTheTransferMenu)
+{
+    const auto centre = [&](int row) { return list().visualRect(list().model()->index(row, 0)).center(); };
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, centre(4));
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::ControlModifier, centre(5));
+    ASSERT_EQ(frame.state().selectedPictures.size(), 2);
+
+    // The menu's first entry adds the chosen pictures to the transfer list.
+    const auto chooseFirstEntry = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            menu->actions().front()->trigger();
+            menu->close();
+        });
+    };
+    chooseFirstEntry();
+    QTest::mouseClick(list().viewport(), Qt::RightButton, Qt::NoModifier, centre(5));
+    EXPECT_TRUE(frame.isOnTransferList(pictures[4]));
+    EXPECT_TRUE(frame.isOnTransferList(pictures[5]));
+
+    chooseFirstEntry();
+    QTest::mouseClick(list().viewport(), Qt::RightButton, Qt::NoModifier, centre(7));
+    EXPECT_EQ(frame.state().selectedPictures, QStringList { pictures[7] });
+    EXPECT_TRUE(frame.isOnTransferList(pictures[7]));
+    EXPECT_FALSE(frame.isOnTransferList(pictures[6]));
 }
 
 } // namespace

@@ -146,6 +146,9 @@ void OverviewPanel::reportTop()
 
 void OverviewPanel::takeSelection()
 {
+    // The list may still tell of its last changes while it goes.
+    if (!list_ || !model_)
+        return;
     QStringList selected;
     for (const QModelIndex& item : list_->selectionModel()->selectedIndexes())
         selected.push_back(model_->path(item.row()));
