@@ -1,3 +1,4 @@
+#include "picture/jpeg_fixture.h"
 #include "ui/panels/overview/hover_preview.h"
 #include "ui/panels/overview/overview_list.h"
 #include "ui/panels/overview/overview_loader.h"
@@ -176,6 +177,35 @@ TEST_F(OverviewWindow, TheRightButtonKeepsAChosenSelectionOrChoosesTheIconAndOpe
     EXPECT_EQ(frame.state().selectedPictures, QStringList { pictures[7] });
     EXPECT_TRUE(frame.isOnTransferList(pictures[7]));
     EXPECT_FALSE(frame.isOnTransferList(pictures[6]));
+}
+
+// The overview decodes as the heading strip does, so a picture the camera stored on its side
+// stands upright in its icon too.
+using OverviewOfStoredPictures = testing::MainWindowTest;
+
+TEST_F(OverviewOfStoredPictures, IconsStandUprightAsTheCameraWasHeld)
+{
+    picture::test::FixtureShape portrait;
+    portrait.width = 128;
+    portrait.height = 192;
+    portrait.pixel = [](unsigned, unsigned y) {
+        return y < 96 ? picture::test::Rgb { 220, 30, 30 } : picture::test::Rgb { 30, 30, 220 };
+    };
+    picture::test::writeBytes((folder.path() + QStringLiteral("/hochkant.jpg")).toStdString(),
+        picture::test::storedWithOrientation(portrait, 6));
+    openFolder();
+    frame.command(kOverviewCommand);
+    auto* overview = dynamic_cast<OverviewPanel*>(view().currentPanel());
+    ASSERT_NE(overview, nullptr);
+    const QDeadlineTimer deadline(10000);
+    while (overview->model()->loadedCount() < 1 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QImage icon = overview->model()->data(overview->model()->index(0), Qt::DecorationRole).value<QImage>();
+    ASSERT_EQ(icon.size(), QSize(80, 80));
+    // 53 x 80: white at the sides, red above and blue below.
+    EXPECT_EQ(icon.pixelColor(5, 40), QColor(Qt::white));
+    EXPECT_GT(icon.pixelColor(40, 10).red(), 180);
+    EXPECT_GT(icon.pixelColor(40, 70).blue(), 180);
 }
 
 } // namespace
