@@ -10,6 +10,7 @@
 #include "ui/support/scripted_transfer_dialogs.h"
 #include "upload/stand_in_process.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -193,6 +194,43 @@ TEST_F(TransferWindow, DeletingEveryEntryLeavesTheEmptyHeadingAndNoButtonToPress
     EXPECT_FALSE(button("transferStart").isEnabled());
     EXPECT_FALSE(button("transferRemove").isEnabled());
     EXPECT_TRUE(frame.transferList().empty());
+}
+
+TEST_F(TransferWindow, EveryControlHasAGermanNameAndTabGoesRoundThem)
+{
+    openPanel();
+    const std::pair<const char*, const char*> names[] = {
+        { "transferUserName", "Benutzername" },
+        { "transferPassword", "Kennwort" },
+        { "transferKeepUserName", "Benutzernamen merken" },
+        { "transferKeepPassword", "Kennwort merken" },
+        { "transferStart", "Übertragen" },
+        { "transferStop", "Abbrechen" },
+        { "transferList", "Zu übertragende Bilder" },
+        { "transferRemove", "Eintrag löschen" },
+        { "transferLog", "Übertragungsprotokoll" },
+        { "transferRegistration", "Wenn Sie noch nicht Mitglied bei Orvan sind: Klicken Sie hier" },
+    };
+    for (const auto& [name, german] : names)
+        EXPECT_EQ(control<QWidget>(name).accessibleName(), QString::fromUtf8(german)) << name;
+    EXPECT_EQ(control<QWidget>("transferPreview").accessibleName(), QString::fromUtf8("Vorschau des ausgewählten Bildes"));
+    EXPECT_TRUE(control<QWidget>("transferRegistration").toolTip().endsWith(QStringLiteral("/register/")));
+    EXPECT_EQ(control<PanelEdit>("transferUserName").maxLength(), 40);
+    EXPECT_EQ(control<PanelEdit>("transferPassword").echoMode(), QLineEdit::Password);
+
+    // Tab goes from the user name through every control and back; Enter presses the focused one.
+    ASSERT_TRUE(control<PanelEdit>("transferUserName").hasFocus());
+    for (size_t step = 1; step <= std::size(names); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(names[step % std::size(names)].first))
+            << step;
+    }
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("transferStop"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(frame.state().viewMode, 1);
+    EXPECT_EQ(dialogs->settleQuestions, 0);
 }
 
 TEST_F(TransferWindow, LeavingWithoutATransferAsksNothing)

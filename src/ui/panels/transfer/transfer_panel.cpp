@@ -6,6 +6,7 @@
 #include "ui/common/ui_text.h"
 #include "ui/common/view_background.h"
 #include "ui/common/wait_cursor.h"
+#include "ui/controls/link_label.h"
 #include "ui/controls/panel_button.h"
 #include "ui/controls/panel_check_box.h"
 #include "ui/controls/panel_edit.h"
@@ -23,14 +24,12 @@
 #include "upload/worker_event.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -56,7 +55,6 @@ constexpr int kUserNameName = 33282;
 constexpr int kPasswordName = 33283;
 constexpr int kLogName = 33284;
 constexpr int kPreviewName = 33285;
-constexpr int kRegistrationName = 33287;
 constexpr int kSmallScreenHeight = 600;
 constexpr int kMargin = 16;
 constexpr int kGap = 8;
@@ -209,18 +207,15 @@ void TransferPanel::createControls()
     log_->setObjectName(QStringLiteral("transferLog"));
     log_->setFont(font);
 
-    registration_ = makeControl<QLabel>(textOf(kRegistrationText), &view_);
+    registration_ = makeControl<LinkLabel>(view_, kRegistration, &view_);
     registration_->setObjectName(QStringLiteral("transferRegistration"));
-    registration_->setAccessibleName(textOf(kRegistrationName));
-    registration_->setTextFormat(Qt::RichText);
-    registration_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    registration_->setFont(font);
-    QObject::connect(registration_.get(), &QLabel::linkActivated, registration_.get(),
-        [this](const QString&) { openRegistration(); });
+    registration_->setTextFont(font);
+    registration_->setText(textOf(kRegistrationText));
+    registration_->setAddress(frame_.serviceWebAddress(registration_->parts().address));
 
     for (QWidget* control : std::initializer_list<QWidget*> { user_.get(), password_.get(), keepUserName_.get(),
              keepPassword_.get(), startButton_.get(), stopButton_.get(), list_.get(), removeButton_.get(),
-             log_.get() })
+             log_.get(), registration_.get() })
         addControl(control);
     for (QWidget* widget : std::initializer_list<QWidget*> { userLabel_.get(), user_.get(), passwordLabel_.get(),
              password_.get(), keepUserName_.get(), keepPassword_.get(), startButton_.get(), stopButton_.get(),
@@ -258,7 +253,7 @@ void TransferPanel::layOut()
     y += buttonHeight + 2 * kGap;
 
     // The registration line along the bottom, the log above it, the list with its preview between.
-    const int lineHeight = registration_->sizeHint().height();
+    const int lineHeight = registration_->textSize().height() + 4;
     registration_->setGeometry(kMargin, bottom - lineHeight, right - kMargin, lineHeight);
     const int removeHeight = removeButton_->sizeHint().height();
     const int space = std::max(bottom - lineHeight - kGap - y, 3 * rowHeight);
@@ -563,13 +558,6 @@ void TransferPanel::leave()
         frame_.command(kTransferCommand);
     else
         frame_.setViewMode(frame_.state().modeBeforeTransfer);
-}
-
-void TransferPanel::openRegistration()
-{
-    SettingsValueStore store(frame_.settingsStore());
-    const QString web = QString::fromStdString(upload::serviceHosts(store).web);
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + web + QStringLiteral("/register/")));
 }
 
 } // namespace orvan::ui

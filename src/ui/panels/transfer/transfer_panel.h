@@ -17,6 +17,7 @@ class UploadThread;
 
 namespace orvan::ui {
 
+class LinkLabel;
 class PanelButton;
 class PanelCheckBox;
 class PanelEdit;
@@ -78,7 +79,6 @@ private:
     void discardQueuedMessages();
     void postFinished();
     void leave();
-    void openRegistration();
     upload::Credentials typedCredentials() const;
 
     std::unique_ptr<TransferDialogs> dialogs_;
@@ -102,7 +102,7 @@ private:
     ControlPtr<QLabel> preview_;
     ControlPtr<PanelButton> removeButton_;
     ControlPtr<TransferLog> log_;
-    ControlPtr<QLabel> registration_;
+    ControlPtr<LinkLabel> registration_;
 };
 
 } // namespace orvan::ui
