@@ -25,6 +25,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings_red_eye.inc"
 #include "resources/strings_information.inc"
 #include "resources/strings_overview.inc"
+#include "resources/strings_accessibility.inc"
     {0, ""},
 };
 

@@ -17,11 +17,29 @@
 #include "ui/strip/c_pre_view.h"
 #include "ui/tree/selection_view.h"
 #include "ui/view/c_photo_view.h"
+#include "ui/view/photo_view_accessible.h"
+
+#include <QAccessible>
 
 namespace orvan::ui {
 
+namespace {
+
+// The views that draw their content themselves tell a screen reader what they show.
+QAccessibleInterface* ownAccessible(const QString&, QObject* object)
+{
+    return PhotoViewAccessible::create(object);
+}
+
+} // namespace
+
 FrameViews createFrameViews(FrameServices& frame, QWidget* parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(ownAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     FrameViews views;
     auto* tree = new CSelectionView(frame, std::make_unique<BoxDialogs>(parent), systemTopFolders(), parent);
     views.treeWidget = tree;

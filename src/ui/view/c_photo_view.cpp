@@ -8,6 +8,7 @@
 #include "ui/view/picture_display_panel.h"
 #include "ui/view/placeholder_panel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -101,6 +102,18 @@ void CPhotoView::activatePanel(int mode)
 void CPhotoView::showPicture(const QString& path, bool)
 {
     current_->show(path);
+}
+
+void CPhotoView::announceShownPicture()
+{
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    const bool withFocus = hasFocus();
+    if (withFocus) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    emit shownPictureAnnounced(withFocus);
 }
 
 bool CPhotoView::panelKeyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -63,6 +63,10 @@ public:
     // A panel takes the place of the placeholder of its mode (every mode but the display).
     void replacePanel(int mode, std::unique_ptr<PicturePanel> panel);
 
+    // The display panel shows another picture: a screen reader reads the view's new name (and, when
+    // the view has the focus, the view again).
+    void announceShownPicture();
+
     // Files and folders dropped on the view become the picture list.
     void dropPaths(const QStringList& paths);
 
@@ -71,6 +75,11 @@ public:
     QSize sizeHint() const override { return { 960, 640 }; }
     PicturePanel* currentPanel() const { return current_; }
     PictureDisplayPanel& displayPanel() const { return *display_; }
+
+signals:
+    // The accessibility events of announceShownPicture were raised (they reach a bridge only where
+    // the platform has one).
+    void shownPictureAnnounced(bool withFocus);
 
 protected:
     bool event(QEvent* event) override;

@@ -118,22 +118,34 @@ void PictureDisplayPanel::show(const QString& path)
     drawn_ = false;
     path_ = path;
     drawing_ = computeDrawingRect();
+    const QString shownBefore = positionText_;
     if (path.isEmpty()) {
         QPainter painter(&view_.surface());
         painter.fillRect(view_.surface().rect(), colourOf(background()));
         drawn_ = true;
+        positionText_.clear();
         removeOverlay();
         view_.update();
-        return;
+    } else {
+        QImage composed(drawing_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        {
+            QPainter painter(&composed);
+            composePicture(painter, path);
+        }
+        present(std::move(composed), state.slideShowRunning && picture_.loaded());
+        drawn_ = true;
+        decodeNeighbourAhead();
     }
-    QImage composed(drawing_.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    {
-        QPainter painter(&composed);
-        composePicture(painter, path);
-    }
-    present(std::move(composed), state.slideShowRunning && picture_.loaded());
-    drawn_ = true;
-    decodeNeighbourAhead();
+    // A turn draws the same picture again: only a new one is announced.
+    if (positionText_ != shownBefore)
+        view_.announceShownPicture();
+}
+
+QString PictureDisplayPanel::informationText() const
+{
+    return picture_.loaded() && !positionText_.isEmpty()
+        ? QString::fromStdString(picture_.informationTexts().second)
+        : QString();
 }
 
 void PictureDisplayPanel::decodeNeighbourAhead()
@@ -223,12 +235,13 @@ void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
     panorama_.setSizes(static_cast<int>(picture_.width()), static_cast<int>(picture_.height()),
         drawing_.width(), drawing_.height());
 
+    positionText_ = positionLine(state.currentIndex, state.count(), path);
     if (!state.fullScreen) {
         const QColor ink = qGray(colourOf(background()).rgb()) < 128 ? Qt::white : Qt::black;
         painter.setFont(lineFont_);
         painter.setPen(ink);
         painter.drawText(QPoint(0, drawing_.height() - kLineRise + QFontMetrics(lineFont_).ascent()),
-            positionLine(state.currentIndex, state.count(), path));
+            positionText_);
     }
     placeOverlay(painter,
         OverlayRow::buttons({ state.fullScreen, state.slideShowRunning, false, picture_.rotation() },

@@ -54,6 +54,11 @@ public:
     bool magnifierCommand(int command);
 
     const QString& path() const { return path_; }
+    // The "n/m : path" line of the shown picture (kept on the whole screen, where it is not
+    // drawn); empty while no picture is shown.
+    const QString& positionText() const { return positionText_; }
+    // The information text of the shown picture: date, file name and exposure.
+    QString informationText() const;
     // True while a picture jumped to decodes on the decode-ahead thread; the view keeps showing
     // what it showed.
     bool decoding() const { return !waitingFor_.isEmpty(); }
@@ -99,6 +104,7 @@ private:
     // The full-resolution picture the magnifier enlarges.
     picture::Picture fullSize_;
     QString path_;
+    QString positionText_;
     // The picture to show once the decode-ahead thread has it; empty when none is awaited.
     QString waitingFor_;
     QRect drawing_;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace orvan::ui {
+
+class CPhotoView;
+
+// What a screen reader learns of the picture view: a graphic named by the "n/m : path" line of
+// the shown picture ("Kein Bild" while none is shown), described by its information text; the
+// controls of the current panel are its children.
+class PhotoViewAccessible : public QAccessibleWidget {
+public:
+    explicit PhotoViewAccessible(CPhotoView* view);
+
+    QString text(QAccessible::Text kind) const override;
+
+    // The interface of `object` if it is a picture view, else nullptr (for the accessibility factory).
+    static QAccessibleInterface* create(QObject* object);
+
+private:
+    CPhotoView& view() const;
+};
+
+} // namespace orvan::ui
