@@ -1,5 +1,6 @@
 #include "picture/jpeg_encoder.h"
 #include "ui/controls/panel_button.h"
+#include "ui/controls/panel_check_box.h"
 #include "ui/controls/panel_edit.h"
 #include "ui/controls/transfer_list_ctrl.h"
 #include "ui/html/c_html_ctrl.h"
@@ -9,6 +10,7 @@
 #include "ui/support/main_window_fixture.h"
 #include "ui/support/scripted_transfer_dialogs.h"
 #include "upload/stand_in_process.h"
+#include "upload/worker_event.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -393,6 +395,45 @@ TEST_F(TransferWindow, PageWindowTakesTheSizeOfTheSignInAnswer)
     EXPECT_EQ(frame.pageWindow()->html().width(), 500);
     EXPECT_EQ(frame.state().settings.htmlDialogW, 0);
     ASSERT_TRUE(waitForEnd());
+}
+
+TEST_F(TransferWindow, RememberedAccountIsThereAtTheNextVisitAfterAFailedSignIn)
+{
+    // Nothing listens on the web server's port: the session logs the error and ends.
+    qputenv("ORVAN_WEB_HOST", QByteArray("127.0.0.1:") + QByteArray::number(upload::testing::closedPort()));
+    openPanel();
+    QTest::mouseClick(&control<PanelCheckBox>("transferKeepUserName"), Qt::LeftButton);
+    QTest::mouseClick(&control<PanelCheckBox>("transferKeepPassword"), Qt::LeftButton);
+    signIn("Anna", "GeHeim");
+    ASSERT_TRUE(waitForEnd());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(logText().contains(QStringLiteral("Ein Fehler ist aufgetreten."))) << logText().toStdString();
+    EXPECT_EQ(frame.transferList().size(), 3);
+    EXPECT_TRUE(button("transferStart").isEnabled());
+    qunsetenv("ORVAN_WEB_HOST");
+
+    QTest::keyClick(&list(), Qt::Key_Escape);
+    ASSERT_EQ(frame.state().viewMode, 1);
+    EXPECT_EQ(dialogs->settleQuestions, 0); // the session was over
+    openPanel();
+    EXPECT_EQ(control<PanelEdit>("transferUserName").text(), QStringLiteral("anna"));
+    EXPECT_EQ(control<PanelEdit>("transferPassword").text(), QStringLiteral("geheim"));
+    EXPECT_TRUE(control<PanelCheckBox>("transferKeepUserName").isChecked());
+    EXPECT_TRUE(control<PanelCheckBox>("transferKeepPassword").isChecked());
+}
+
+TEST_F(TransferWindow, LogLinesOfAnEarlierTransferNeverReachANewLog)
+{
+    QCoreApplication::postEvent(&frame,
+        new upload::WorkerEvent(upload::WorkerMessage::TransferPanelText, QStringLiteral("alte Zeile")));
+    openPanel();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(logText().contains(QStringLiteral("alte Zeile")));
+    // A line of the panel's own time is shown.
+    QCoreApplication::postEvent(&frame,
+        new upload::WorkerEvent(upload::WorkerMessage::TransferPanelText, QStringLiteral("neue Zeile")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(logText().contains(QStringLiteral("neue Zeile")));
 }
 
 } // namespace
