@@ -57,7 +57,7 @@ void OverviewList::mousePressEvent(QMouseEvent* event)
     if (item.isValid() && !selectionModel()->isSelected(item))
         selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
     if (onRightButton)
-        onRightButton(event->position().toPoint(), event->globalPosition().toPoint());
+        onRightButton(event->globalPosition().toPoint());
 }
 
 void OverviewList::mouseDoubleClickEvent(QMouseEvent* event)

@@ -17,9 +17,10 @@ public:
 
     explicit OverviewList(QWidget* parent);
 
-    // Points in the viewport's co-ordinates.
+    // The pointer moved to `at`, in the viewport's co-ordinates.
     std::function<void(QPoint at)> onPointerMove;
-    std::function<void(QPoint at, QPoint global)> onRightButton;
+    // The right button went down at `global` (screen co-ordinates) after the selection was taken.
+    std::function<void(QPoint global)> onRightButton;
     std::function<void(const QModelIndex& item)> onDoubleClick;
     // True when the panel took the key.
     std::function<bool(QKeyEvent* event)> onKey;

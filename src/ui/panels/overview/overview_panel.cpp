@@ -85,7 +85,7 @@ void OverviewPanel::createList()
     list_->setModel(model_);
     preview_ = new HoverPreview(*list_->viewport());
     list_->onPointerMove = [this](QPoint at) { pointerMoved(at); };
-    list_->onRightButton = [this](QPoint, QPoint global) { rightButton(global); };
+    list_->onRightButton = [this](QPoint global) { rightButton(global); };
     list_->onDoubleClick = [this](const QModelIndex& item) { doubleClicked(item); };
     list_->onKey = [this](QKeyEvent* event) { return listKey(event); };
     QObject::connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, list_.get(),
