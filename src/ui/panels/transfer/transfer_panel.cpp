@@ -14,16 +14,14 @@
 #include "ui/panels/transfer/settings_value_store.h"
 #include "ui/panels/transfer/transfer_dialogs.h"
 #include "ui/panels/transfer/transfer_log.h"
+#include "ui/panels/transfer/transfer_run.h"
 #include "ui/view/c_photo_view.h"
-#include "upload/curl_connection.h"
 #include "upload/password_scrambler.h"
-#include "upload/qt_event_sink.h"
 #include "upload/service_hosts.h"
 #include "upload/upload_thread.h"
 #include "upload/upload_worker.h"
-#include "upload/worker_event.h"
+#include "upload/worker_messages.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -86,10 +84,7 @@ TransferPanel::TransferPanel(CPhotoView& view, FrameServices& frame, std::unique
 {
 }
 
-TransferPanel::~TransferPanel()
-{
-    stopThread();
-}
+TransferPanel::~TransferPanel() = default;
 
 void TransferPanel::activate()
 {
@@ -98,9 +93,9 @@ void TransferPanel::activate()
     upload::TransferList& transfer = frame_.transferList();
     if (transfer.empty())
         transfer.setAlbumFolder({});
-    discardQueuedMessages();
-    postFinished();
-    stopThread();
+    TransferRun::discardQueuedMessages(view_.window());
+    TransferRun::postFinished(view_.window());
+    run_.stop();
     started_ = false;
     fillBackground();
     clearControls();
@@ -108,10 +103,10 @@ void TransferPanel::activate()
 
 void TransferPanel::deactivate()
 {
-    discardQueuedMessages();
-    postFinished();
+    TransferRun::discardQueuedMessages(view_.window());
+    TransferRun::postFinished(view_.window());
     frame_.mutableState().uploadRunning = false;
-    stopThread();
+    run_.stop();
     userLabel_.reset();
     user_.reset();
     passwordLabel_.reset();
@@ -392,53 +387,27 @@ void TransferPanel::start()
     job.albumFolder = transfer.albumFolder();
     job.passive = state.settings.passiveFtp;
 
-    const int generation = ++generation_;
-    sink_ = std::make_shared<upload::QtEventSink>(
-        view_.window(), [this](const QString& address) { dialogs_->showResultPage(address); },
-        [this, generation](const upload::TransferOutcome& outcome) { sessionEnded(generation, outcome); });
-    sink_->setDialogSize([this](int width, int height) {
+    TransferRun::Calls calls;
+    calls.showResultPage = [this](const QString& address) { dialogs_->showResultPage(address); };
+    calls.dialogSize = [this](int width, int height) {
         FrameSettings& settings = frame_.mutableState().settings;
         settings.htmlDialogW = width;
         settings.htmlDialogH = height;
-    });
-    const upload::ServiceHosts hosts = upload::serviceHosts(store);
-    thread_ = std::make_unique<upload::UploadThread>();
-    thread_->Start(
-        std::move(job),
-        [hosts](const std::atomic<bool>& stop) { return std::make_unique<upload::CurlConnection>(hosts, stop); },
-        sink_);
+    };
+    calls.ended = [this](const upload::TransferOutcome& outcome) { sessionEnded(outcome); };
+    run_.start(view_.window(), std::move(job), upload::serviceHosts(store), std::move(calls));
     frame_.updateCommands();
 }
 
-void TransferPanel::sessionEnded(int generation, const upload::TransferOutcome& outcome)
+void TransferPanel::sessionEnded(const upload::TransferOutcome& outcome)
 {
-    // A stopped session is settled by the question of the stop; one of an earlier visit is over.
-    if (generation != generation_ || !thread_)
-        return;
-    thread_.reset();
-    sink_.reset();
     settle(outcome, true);
     transferOver();
 }
 
 bool TransferPanel::transferRunning() const
 {
-    return thread_ && !thread_->Wait(std::chrono::milliseconds(0));
-}
-
-std::unique_ptr<upload::UploadThread> TransferPanel::releaseThread()
-{
-    ++generation_;
-    if (sink_)
-        sink_->detach();
-    sink_.reset();
-    return std::move(thread_);
-}
-
-void TransferPanel::stopThread()
-{
-    if (const std::unique_ptr<upload::UploadThread> thread = releaseThread())
-        thread->Stop();
+    return run_.running();
 }
 
 void TransferPanel::stopOrClose()
@@ -449,8 +418,8 @@ void TransferPanel::stopOrClose()
         log_->repaint();
     }
     frame_.mutableState().uploadRunning = false;
-    discardQueuedMessages();
-    const std::unique_ptr<upload::UploadThread> thread = releaseThread();
+    TransferRun::discardQueuedMessages(view_.window());
+    const std::unique_ptr<upload::UploadThread> thread = run_.release();
     if (thread)
         thread->Stop();
     if (started_) {
@@ -469,7 +438,7 @@ void TransferPanel::stopOrClose()
         transferOver();
     }
     leave();
-    postFinished();
+    TransferRun::postFinished(view_.window());
 }
 
 void TransferPanel::settle(const std::optional<upload::TransferOutcome>& outcome, bool resumeLater)
@@ -537,19 +506,6 @@ void TransferPanel::hidePopups()
 {
     if (list_)
         list_->popup().cancel();
-}
-
-void TransferPanel::discardQueuedMessages()
-{
-    QWidget* frameWindow = view_.window();
-    for (const WorkerMessage message : { WorkerMessage::TransferPanelText, WorkerMessage::CurrentPicture })
-        QCoreApplication::removePostedEvents(frameWindow, upload::WorkerEvent::typeOf(message));
-}
-
-void TransferPanel::postFinished()
-{
-    QCoreApplication::postEvent(
-        view_.window(), new upload::WorkerEvent(WorkerMessage::CloseProgressDialog, QString()));
 }
 
 void TransferPanel::leave()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/control_ptr.h"
+#include "ui/panels/transfer/transfer_run.h"
 #include "ui/view/picture_panel.h"
 #include "upload/credentials.h"
 #include "upload/transfer_outcome.h"
@@ -9,11 +10,6 @@
 #include <optional>
 
 class QLabel;
-
-namespace orvan::upload {
-class QtEventSink;
-class UploadThread;
-} // namespace orvan::upload
 
 namespace orvan::ui {
 
@@ -70,23 +66,15 @@ private:
     void start();
     void stopOrClose();
     void removeSelected();
-    void sessionEnded(int generation, const upload::TransferOutcome& outcome);
-    // Takes the thread away from the panel: no message of its session is handled any more.
-    std::unique_ptr<upload::UploadThread> releaseThread();
-    void stopThread();
+    void sessionEnded(const upload::TransferOutcome& outcome);
     void settle(const std::optional<upload::TransferOutcome>& outcome, bool resumeLater);
     void transferOver();
-    void discardQueuedMessages();
-    void postFinished();
     void leave();
     upload::Credentials typedCredentials() const;
 
     std::unique_ptr<TransferDialogs> dialogs_;
     upload::Credentials credentials_;
-    std::unique_ptr<upload::UploadThread> thread_;
-    std::shared_ptr<upload::QtEventSink> sink_;
-    // Counts the sessions, so that the end of one that was stopped is not taken for another's.
-    int generation_ = 0;
+    TransferRun run_;
     // A transfer was started since the panel was shown and has not been settled yet.
     bool started_ = false;
 
