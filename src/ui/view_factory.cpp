@@ -15,6 +15,7 @@
 #include "ui/panels/transfer/transfer_box_dialogs.h"
 #include "ui/panels/transfer/transfer_panel.h"
 #include "ui/strip/c_pre_view.h"
+#include "ui/strip/pre_view_accessible.h"
 #include "ui/tree/selection_view.h"
 #include "ui/view/c_photo_view.h"
 #include "ui/view/photo_view_accessible.h"
@@ -28,7 +29,9 @@ namespace {
 // The views that draw their content themselves tell a screen reader what they show.
 QAccessibleInterface* ownAccessible(const QString&, QObject* object)
 {
-    return PhotoViewAccessible::create(object);
+    if (QAccessibleInterface* view = PhotoViewAccessible::create(object))
+        return view;
+    return PreViewAccessible::create(object);
 }
 
 } // namespace

@@ -136,6 +136,11 @@ void CPreView::leavePage()
     current_->leave();
 }
 
+const FrameState& CPreView::frameState() const
+{
+    return frame_.state();
+}
+
 void CPreView::setMode(int mode)
 {
     const PageChoice choice = pageFor(mode);

@@ -17,6 +17,7 @@ namespace orvan::ui {
 
 class FilmStripPage;
 class FrameServices;
+struct FrameState;
 class StripPage;
 
 // The heading strip at the top right: shows the page of the current view mode (the film strip of
@@ -63,6 +64,8 @@ public:
     void setTipText(const QString& text);
     void openTransferMenu(const QPoint& position);
 
+    // The picture list and current index the frames show.
+    const FrameState& frameState() const;
     QSize sizeHint() const override { return { 800, 106 }; }
     StripPage* currentPage() const { return current_; }
     FilmStripPage& filmStrip() const { return *film_; }

@@ -44,6 +44,21 @@ void FilmStripPage::setPosition(int index)
     owner_.setScrollPosition(index);
 }
 
+int FilmStripPage::shownFrames() const
+{
+    return foldedAway() || cellWidth_ == 0 ? 0 : visibleCount_;
+}
+
+int FilmStripPage::pictureInFrame(int slot) const
+{
+    return pictureInSlot(frame_.state().currentIndex, currentSlot_, count(), slot);
+}
+
+QRect FilmStripPage::frameRect(int slot) const
+{
+    return QRect(layout().frameLeft(slot), StripLayout::kBandHeight, cellWidth_, cellHeight_);
+}
+
 void FilmStripPage::drawFrame()
 {
     rectangle_ = owner_.clientRect();

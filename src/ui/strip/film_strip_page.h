@@ -40,6 +40,12 @@ public:
     // "position/count" as the counter shows it.
     QString counterText() const;
 
+    // The frames that show a picture now (none while the strip is folded away), the picture in
+    // frame `slot` (counted from the left) and where that frame stands in the strip.
+    int shownFrames() const;
+    int pictureInFrame(int slot) const;
+    QRect frameRect(int slot) const;
+
     void setTipEnabled(bool enabled) { tipEnabled_ = enabled; }
     bool tipEnabled() const { return tipEnabled_; }
     picture::FilmStripPicture& renderer() { return renderer_; }

@@ -36,4 +36,36 @@ TEST_F(Accessibility, PictureViewIsNamedByItsPositionLineAndAnnouncesTheNextPict
     EXPECT_EQ(announced.size(), 1) << "a turn shows no new picture";
 }
 
+TEST_F(Accessibility, StripListsItsVisibleFramesByFileNameWithTheCurrentOneSelected)
+{
+    open(3);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&strip());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Bildvorschau"));
+
+    // The three frames, then nothing but the strip's own widgets.
+    const auto frames = [&] {
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            if (!item || item->role() != QAccessible::ListItem)
+                continue;
+            EXPECT_EQ(list->indexOfChild(item), i);
+            EXPECT_EQ(item->parent(), list);
+            names.push_back(item->text(QAccessible::Name) + (item->state().selected ? QStringLiteral("*") : QString()));
+        }
+        return names;
+    };
+    const auto name = [&](int index) { return QFileInfo(pictures[index]).fileName(); };
+    EXPECT_EQ(frames(), QStringList({ name(0) + QStringLiteral("*"), name(1), name(2) }));
+    EXPECT_TRUE(list->child(0)->rect().intersects(QRect(strip().mapToGlobal(QPoint(0, 0)), strip().size())));
+
+    key(strip(), Qt::Key_Right);
+    EXPECT_EQ(frames(), QStringList({ name(0), name(1) + QStringLiteral("*"), name(2) }));
+
+    frame.command(40073); // rename mode: the strip shows a heading, no frames
+    EXPECT_TRUE(frames().isEmpty());
+}
+
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+#include <vector>
+
+namespace orvan::ui {
+
+class CPreView;
+
+// What a screen reader learns of the heading strip: a list "Bildvorschau" with one item per frame
+// of the film strip that shows a picture (named by its file name, selected for the current
+// picture), followed by the strip's own widgets (the scroll bar). Heading pages have no items.
+class PreViewAccessible : public QAccessibleWidget {
+public:
+    explicit PreViewAccessible(CPreView* strip);
+    ~PreViewAccessible() override;
+
+    QString text(QAccessible::Text kind) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    // The interface of `object` if it is a heading strip, else nullptr (for the accessibility factory).
+    static QAccessibleInterface* create(QObject* object);
+
+private:
+    CPreView& strip() const;
+    int frameCount() const;
+
+    // The frame items by slot, made on first request and owned by Qt's accessibility cache.
+    mutable std::vector<QAccessible::Id> frames_;
+};
+
+} // namespace orvan::ui
