@@ -360,11 +360,13 @@ TEST_F(TransferWindow, StopDuringASlowTransferAsksAndSettlesByTheAnswer)
             [this] { return logText().contains(QString::fromUtf8("Übertragen von")); }, 10000));
         dialogs->settleAnswers = { c.answer };
         QString logWhenAsked;
+        QStringList selectedWhenAsked;
         qint64 askedAfter = -1;
         QElapsedTimer clock;
         dialogs->whenAsked = [&] {
             askedAfter = clock.elapsed();
             logWhenAsked = logText();
+            selectedWhenAsked = list().selectedPaths();
         };
         clock.start();
         QTest::mouseClick(&button("transferStop"), Qt::LeftButton);
@@ -374,6 +376,8 @@ TEST_F(TransferWindow, StopDuringASlowTransferAsksAndSettlesByTheAnswer)
         // The worker has returned its outcome within the second (the album folder comes from it).
         EXPECT_GE(askedAfter, 0);
         EXPECT_LT(askedAfter, 1500);
+        // The picture being sent is the one selected in the list.
+        EXPECT_EQ(selectedWhenAsked, QStringList { pictures.at(0) });
         EXPECT_TRUE(logWhenAsked.endsWith(QString::fromUtf8("\nDie Übertragung wird abgebrochen...\n")))
             << logWhenAsked.toStdString();
         EXPECT_EQ(frame.state().viewMode, 1);
