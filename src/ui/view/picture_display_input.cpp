@@ -31,8 +31,10 @@ constexpr int kTreeEdge = 20;
 
 } // namespace
 
-bool PictureDisplayPanel::keyDown(int key, Qt::KeyboardModifiers)
+bool PictureDisplayPanel::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (overlayKey(key, modifiers))
+        return true;
     const FrameState& state = frame_.state();
     if (state.slideShowRunning) {
         if (key == Qt::Key_Escape)

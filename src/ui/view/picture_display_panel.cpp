@@ -15,6 +15,7 @@
 #include "ui/common/wait_cursor.h"
 #include "ui/view/c_photo_view.h"
 #include "ui/view/display_decode.h"
+#include "ui/view/overlay_tool_button.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -267,19 +268,19 @@ void PictureDisplayPanel::measureInformationBlock()
 
 void PictureDisplayPanel::placeOverlay(QPainter& painter, const std::vector<OverlayButton>& row)
 {
+    // The row is made anew with each drawing: the focus stays on the button of the same command.
+    const int focused = focusedOverlayButton();
+    const int focusedCommand = focused >= 0 ? row_[static_cast<std::size_t>(focused)].command : 0;
     removeOverlay();
     row_ = row;
     for (const OverlayButton& entry : row_) {
         const QImage image = resources::image(entry.bitmap);
         painter.drawImage(
             entry.frame.topLeft() + QPoint(OverlayRow::kImageInset, OverlayRow::kImageInset), image);
-        auto button = std::make_unique<QToolButton>(&view_);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        auto button = std::make_unique<OverlayToolButton>(view_, entry.command, &view_);
         button->setFixedSize(OverlayRow::kButtonWidth, OverlayRow::kButtonHeight);
         button->setIcon(QIcon(QPixmap::fromImage(image)));
         button->setIconSize(image.size());
-        button->setToolTip(commandTip(entry.command));
         button->move(entry.frame.topLeft() + drawing_.topLeft());
         const int command = entry.command;
         // Queued: the command may show the picture again, which replaces this very button.
@@ -287,7 +288,51 @@ void PictureDisplayPanel::placeOverlay(QPainter& painter, const std::vector<Over
             button.get(), &QToolButton::clicked, &view_, [this, command] { frame_.command(command); },
             Qt::QueuedConnection);
         button->show();
+        if (entry.command == focusedCommand)
+            button->setFocus(Qt::TabFocusReason);
         buttons_.push_back(std::move(button));
+    }
+}
+
+int PictureDisplayPanel::focusedOverlayButton() const
+{
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i]->hasFocus())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool PictureDisplayPanel::overlayKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const int focused = focusedOverlayButton();
+    const int count = static_cast<int>(buttons_.size());
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // Shift+Tab from the view itself leaves it as before; Tab goes into the row and round it.
+        const bool back = key == Qt::Key_Backtab || modifiers.testFlag(Qt::ShiftModifier);
+        if (count == 0 || (focused < 0 && back))
+            return false;
+        // The row is stored from right to left; Tab goes from left to right.
+        const int next = focused < 0 ? count - 1 : (focused + (back ? 1 : count - 1)) % count;
+        buttons_[static_cast<std::size_t>(next)]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focused < 0)
+            return false;
+        buttons_[static_cast<std::size_t>(focused)]->click();
+        return true;
+    case Qt::Key_Escape:
+        // The focus goes back to the view, and Esc does there what it does (ends the slide show,
+        // leaves the whole screen).
+        if (focused >= 0)
+            view_.setFocus(Qt::OtherFocusReason);
+        return false;
+    default:
+        return false;
     }
 }
 

@@ -21,6 +21,8 @@ class QToolButton;
 
 namespace orvan::ui {
 
+class OverlayToolButton;
+
 // The panel of view mode 1: shows the current picture fitted into the view (in the window or on
 // the whole screen) with its information text, the "n/m : path" line and the row of overlay
 // buttons; plays the slide show's transitions; runs the magnifier with its navigator, the
@@ -88,6 +90,11 @@ private:
     void decodeNeighbourAhead();
     void placeOverlay(QPainter& painter, const std::vector<OverlayButton>& row);
     void removeOverlay();
+    // The overlay button with the keyboard focus (its place in the row), -1 for none.
+    int focusedOverlayButton() const;
+    // Tab and Shift+Tab through the overlay buttons, Enter presses the focused one, Esc gives the
+    // focus back to the view; false for other keys or when there is nothing to do.
+    bool overlayKey(int key, Qt::KeyboardModifiers modifiers);
     void present(QImage composed, bool withTransition);
     void drawMagnified();
     bool prepareFullSize();
@@ -115,7 +122,7 @@ private:
     SlideTransition transition_;
     QFont largeFont_;
     QFont lineFont_;
-    std::vector<std::unique_ptr<QToolButton>> buttons_;
+    std::vector<std::unique_ptr<OverlayToolButton>> buttons_;
     std::vector<OverlayButton> row_;
     std::unique_ptr<QMenu> menu_;
 

@@ -1,7 +1,10 @@
 #include "ui/support/main_window_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
+#include <QSet>
+#include <QToolButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -66,6 +69,48 @@ TEST_F(Accessibility, StripListsItsVisibleFramesByFileNameWithTheCurrentOneSelec
 
     frame.command(40073); // rename mode: the strip shows a heading, no frames
     EXPECT_TRUE(frames().isEmpty());
+}
+
+TEST_F(Accessibility, OverlayButtonsAreNamedReachedByTabAndPressedByEnter)
+{
+    open(2);
+    frame.activateWindow();
+    view().setFocus();
+    ASSERT_TRUE(view().hasFocus());
+    const std::vector<int> commands = view().displayPanel().overlayCommands();
+    ASSERT_GE(commands.size(), 2U);
+
+    // Tab goes from the view into the row, left to right (the row is listed right to left), and
+    // round it.
+    QSet<QWidget*> reached;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        key(*QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, view().displayPanel().overlayButton(commands[commands.size() - 1 - i])) << i;
+        reached.insert(focused);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(focused);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_FALSE(button->text(QAccessible::Name).isEmpty()) << commands[i];
+        EXPECT_FALSE(button->text(QAccessible::Description).isEmpty()) << commands[i];
+    }
+    EXPECT_EQ(reached.size(), static_cast<qsizetype>(commands.size()));
+    key(*QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view().displayPanel().overlayButton(commands.back()));
+    key(*QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), view().displayPanel().overlayButton(commands.front()));
+
+    // Enter on "turn right": the picture turns, drawn again with a new row whose button of the
+    // same command keeps the focus.
+    constexpr int kTurnRight = 40020;
+    while (QApplication::focusWidget() != view().displayPanel().overlayButton(kTurnRight))
+        key(*QApplication::focusWidget(), Qt::Key_Tab);
+    key(*QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view().displayPanel().picture().rotation(), 90);
+    EXPECT_EQ(QApplication::focusWidget(), view().displayPanel().overlayButton(kTurnRight));
+
+    key(*QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(view().hasFocus()) << "Esc gives the focus back to the view";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "ui/support/view_test_support.h"
 #include "ui/view/c_photo_view.h"
 #include "ui/view/picture_display_panel.h"
+#include "ui/view/overlay_tool_button.h"
 
 #include <QTest>
 
@@ -101,8 +102,10 @@ protected:
     int shownControls()
     {
         int shown = 0;
+        // The buttons over the shown picture belong to the display panel.
         for (QWidget* child : view().findChildren<QWidget*>()) {
-            if (!child->isHidden() && child->focusPolicy() != Qt::NoFocus)
+            if (!child->isHidden() && child->focusPolicy() != Qt::NoFocus
+                && !dynamic_cast<ui::OverlayToolButton*>(child))
                 ++shown;
         }
         return shown;
