@@ -19,11 +19,18 @@ OverlayBand::OverlayBand(PixelBuffer& dib, unsigned width, unsigned height, cons
     const std::size_t bytes = rows.stride() * static_cast<std::size_t>(inside.height());
     firstByte_ = static_cast<std::size_t>(lowest - dib.data());
     saved_.assign(lowest, lowest + bytes);
+    // Sums of blue, green and red: the DIB stores its pixels in that order.
+    std::uint64_t sums[3] = {};
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         std::uint8_t* row = rows.row(static_cast<std::size_t>(y));
-        for (std::size_t i = std::size_t(inside.left()) * 3; i < std::size_t(inside.right() + 1) * 3; ++i)
+        for (std::size_t i = std::size_t(inside.left()) * 3; i < std::size_t(inside.right() + 1) * 3; ++i) {
             row[i] = static_cast<std::uint8_t>(brightened(row[i]));
+            sums[i % 3] += row[i];
+        }
     }
+    const std::uint64_t pixels = std::uint64_t(inside.width()) * std::uint64_t(inside.height());
+    average_ = QColor(static_cast<int>(sums[2] / pixels), static_cast<int>(sums[1] / pixels),
+        static_cast<int>(sums[0] / pixels));
 }
 
 OverlayBand::~OverlayBand()

@@ -2,6 +2,7 @@
 
 #include "picture/pixel_buffer.h"
 
+#include <QColor>
 #include <QRect>
 #include <vector>
 
@@ -19,8 +20,13 @@ public:
     OverlayBand(const OverlayBand&) = delete;
     OverlayBand& operator=(const OverlayBand&) = delete;
 
+    // The mean colour of the brightened band, which the text is written on; invalid when the band
+    // lies outside the picture.
+    QColor averageColour() const { return average_; }
+
 private:
     PixelBuffer& dib_;
+    QColor average_;
     std::size_t firstByte_ = 0;
     std::vector<std::uint8_t> saved_;
 };

@@ -10,6 +10,7 @@
 #include "picture/nearest_scaler.h"
 #include "picture/overlay_band.h"
 #include "picture/pixel_transform.h"
+#include "picture/readable_ink.h"
 #include "resources/strings.h"
 
 #include <QFontMetrics>
@@ -515,6 +516,8 @@ bool Picture::draw()
     const QRect pictureArea(offsetX_ + originX_, offsetY_ + originY_, drawWidth, drawHeight);
     QStringList lines;
     std::optional<OverlayBand> band;
+    // What the information text is written on: the brightened picture, or the margin beside it.
+    QColor textBackground;
     if (overlayMode_ != 0) {
         const std::string& text = overlayMode_ == 1       ? texts_.first
             : overlayMode_ == 2                           ? texts_.second
@@ -533,6 +536,7 @@ bool Picture::draw()
             brightened(static_cast<int>((background_ >> 16) & 0xFF)));
         for (const QRect& part : QRegion(block.intersected(rectangleArea)).subtracted(QRegion(pictureArea)))
             target_->fillRect(part, highlight);
+        textBackground = highlight;
 
         // The block's part over the picture, in image pixels (the image may be stretched).
         const QRect over = block.intersected(pictureArea);
@@ -547,6 +551,8 @@ bool Picture::draw()
             const int right = toImage(over.right() + 1 - pictureArea.left(), imageWidth, drawWidth);
             const int bottom = toImage(over.bottom() + 1 - pictureArea.top(), imageHeight, drawHeight);
             band.emplace(*image, imageWidth, imageHeight, QRect(left, top, right - left, bottom - top));
+            if (band->averageColour().isValid())
+                textBackground = band->averageColour();
         }
     }
 
@@ -555,8 +561,10 @@ bool Picture::draw()
     if (!lines.isEmpty()) {
         const QFont font = textFont();
         const int lineHeight = QFontMetrics(font).height();
+        // Black, unless the band stays too dark for it (a dark picture brightened by 100).
+        const ColorRef ink = readableInk(textBackground) == QColor(Qt::black) ? 0x000000 : 0xFFFFFF;
         for (int i = 0; i < lines.size(); ++i)
-            drawTextAt(*target_, font, 0x000000, 0, i * lineHeight, lines[i]);
+            drawTextAt(*target_, font, ink, 0, i * lineHeight, lines[i]);
     }
     return true;
 }

@@ -184,6 +184,37 @@ TEST_F(PictureDraw, OverlayBandNeverStaysInThePicture)
     EXPECT_TRUE(std::all_of(pixelsAfter.begin(), pixelsAfter.end(), [](std::uint8_t v) { return v < 60; }));
 }
 
+TEST_F(PictureDraw, InformationTextIsWrittenInTheInkThatStandsOutOnTheBand)
+{
+    const struct {
+        const char* name;
+        Rgb colour;
+        QRgb ink;
+    } cases[] = {
+        { "white.jpg", { 255, 255, 255 }, qRgb(0, 0, 0) },
+        { "black.jpg", { 0, 0, 0 }, qRgb(255, 255, 255) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = fixture(c.name, 300, 200, c.colour);
+        Picture picture;
+        picture.setOverlayMode(1);
+        picture.setRectangle(0, 0, 300, 200);
+        QImage image = canvas(300, 200);
+        QPainter painter(&image);
+        picture.setTarget(&painter);
+        picture.show(path);
+        painter.end();
+        ASSERT_TRUE(picture.loaded());
+        int inked = 0;
+        for (int y = 0; y < 14; ++y) {
+            for (int x = 0; x < 100; ++x)
+                inked += image.pixel(x, y) == c.ink ? 1 : 0;
+        }
+        EXPECT_GT(inked, 10) << "the date is written in the ink";
+    }
+}
+
 TEST_F(PictureDraw, SmoothedCopyIsCachedForTheRectangleSize)
 {
     const std::string path = fixture("smooth.jpg", 400, 200, { 10, 200, 10 });

@@ -1,6 +1,7 @@
 #include "ui/view/picture_display_panel.h"
 
 #include "picture/picture_size.h"
+#include "picture/readable_ink.h"
 #include "picture/startup_decode.h"
 #include "resources/artwork.h"
 #include "ui/common/colour_ref.h"
@@ -238,7 +239,7 @@ void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
 
     positionText_ = positionLine(state.currentIndex, state.count(), path);
     if (!state.fullScreen) {
-        const QColor ink = qGray(colourOf(background()).rgb()) < 128 ? Qt::white : Qt::black;
+        const QColor ink = picture::readableInk(colourOf(background()));
         painter.setFont(lineFont_);
         painter.setPen(ink);
         painter.drawText(QPoint(0, drawing_.height() - kLineRise + QFontMetrics(lineFont_).ascent()),
