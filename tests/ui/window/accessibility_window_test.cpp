@@ -1,8 +1,10 @@
 #include "ui/support/main_window_fixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSet>
 #include <QToolButton>
 #include <QSignalSpy>
@@ -111,6 +113,31 @@ TEST_F(Accessibility, OverlayButtonsAreNamedReachedByTabAndPressedByEnter)
 
     key(*QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(view().hasFocus()) << "Esc gives the focus back to the view";
+}
+
+TEST_F(Accessibility, EveryControlOfEveryViewModeHasAName)
+{
+    open(2);
+    int controls = 0;
+    for (int mode = 0; mode < orvan::ui::CPhotoView::kPanelCount; ++mode) {
+        frame.setViewMode(mode);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frame.state().viewMode, mode);
+        // Buttons, check boxes, edits and whatever else Tab reaches.
+        for (QWidget* control : view().findChildren<QWidget*>()) {
+            const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)
+                || (control->focusPolicy() & Qt::TabFocus) != 0;
+            if (!isControl || !control->isVisibleTo(&view()))
+                continue;
+            ++controls;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
+                << "mode " << mode << ": " << control->metaObject()->className() << " "
+                << control->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(controls, 20);
 }
 
 } // namespace

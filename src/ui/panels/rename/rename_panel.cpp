@@ -51,10 +51,18 @@ RenamePanel::RenamePanel(FrameServices& frame, PictureFileCommands& files, QWidg
     failureList_->setReadOnly(true);
     failureList_->setToolTip(uiText(kTipFailureList));
 
+    // The labels beside the fields name them for a screen reader.
+    const auto labelled = [this](QWidget* field, int text) {
+        auto* label = new QLabel(uiText(text), this);
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+        field->setAccessibleDescription(field->toolTip());
+        return label;
+    };
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(uiText(kTextCurrentName), this), 0, 0);
+    fields->addWidget(labelled(currentName_, kTextCurrentName), 0, 0);
     fields->addWidget(currentName_, 0, 1);
-    fields->addWidget(new QLabel(uiText(kTextNewName), this), 1, 0);
+    fields->addWidget(labelled(newName_, kTextNewName), 1, 0);
     fields->addWidget(newName_, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(renameButton_);
@@ -62,7 +70,7 @@ RenamePanel::RenamePanel(FrameServices& frame, PictureFileCommands& files, QWidg
     buttons->addStretch();
     auto* failures = new QVBoxLayout(failureBox_);
     failures->setContentsMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
-    failures->addWidget(new QLabel(uiText(kTextFailureHeading), failureBox_));
+    failures->addWidget(labelled(failureList_, kTextFailureHeading));
     failures->addWidget(failureList_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
