@@ -2,6 +2,7 @@
 
 #include "ui/common/frame_services.h"
 #include "ui/common/transfer_menu.h"
+#include "ui/common/ui_text.h"
 #include "ui/common/view_background.h"
 #include "ui/strip/blank_page.h"
 #include "ui/strip/film_strip_page.h"
@@ -9,6 +10,7 @@
 #include "ui/strip/red_eye_heading_page.h"
 #include "ui/strip/title_page.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +30,7 @@ constexpr int kFilmHeight = FrameState::kThumbnailHeight + 40;
 constexpr int kFolderLineHeight = 25;
 constexpr int kTipWidth = 300;
 constexpr int kTipVisibleMs = 32767;
+constexpr int kScrollBarName = 34004;
 
 struct PageChoice {
     PageIndex page;
@@ -72,6 +75,7 @@ CPreView::CPreView(FrameServices& frame, QWidget* parent)
     setMinimumSize(0, 0);
 
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    scrollBar_->setAccessibleName(uiText(kScrollBarName));
     scrollBar_->setRange(0, 0);
     scrollBar_->setPageStep(1);
     scrollBar_->hide();
@@ -134,6 +138,23 @@ void CPreView::setScrollBarShown(bool shown)
 void CPreView::leavePage()
 {
     current_->leave();
+}
+
+void CPreView::announceCurrentFrame(int slot)
+{
+    const int index = frame_.state().currentIndex;
+    if (index == announcedIndex_)
+        return;
+    announcedIndex_ = index;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(slot);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(slot);
+        QAccessible::updateAccessibility(&focus);
+    }
+    emit currentFrameAnnounced(slot);
 }
 
 const FrameState& CPreView::frameState() const

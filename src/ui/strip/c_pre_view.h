@@ -64,6 +64,9 @@ public:
     void setTipText(const QString& text);
     void openTransferMenu(const QPoint& position);
 
+    // The frame in `slot` holds the current picture: a screen reader learns it is selected (and,
+    // with the focus on the strip, reads it) once per picture.
+    void announceCurrentFrame(int slot);
     // The picture list and current index the frames show.
     const FrameState& frameState() const;
     QSize sizeHint() const override { return { 800, 106 }; }
@@ -73,6 +76,11 @@ public:
     QString tipText() const;
     bool tipShown() const;
     QMenu* transferMenu() const { return menu_.get(); }
+
+signals:
+    // The accessibility events of announceCurrentFrame were raised (they reach a bridge only where
+    // the platform has one).
+    void currentFrameAnnounced(int slot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,6 +108,7 @@ private:
     std::unique_ptr<QMenu> menu_;
     int rememberedHeight_ = 0;
     int rememberedMode_ = 0;
+    int announcedIndex_ = -1;
 };
 
 } // namespace orvan::ui

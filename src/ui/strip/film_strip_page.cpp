@@ -44,6 +44,12 @@ void FilmStripPage::setPosition(int index)
     owner_.setScrollPosition(index);
 }
 
+void FilmStripPage::markFrame(int frame)
+{
+    StripPage::markFrame(frame);
+    owner_.announceCurrentFrame(frame);
+}
+
 int FilmStripPage::shownFrames() const
 {
     return foldedAway() || cellWidth_ == 0 ? 0 : visibleCount_;

@@ -31,6 +31,8 @@ public:
     void rightButtonDown(QWidget* under, Qt::KeyboardModifiers modifiers, int x, int y) override;
     void middleButtonDown(QWidget* under, Qt::KeyboardModifiers modifiers, int x, int y) override;
     void updateTip(int x, int y) override;
+    // Marks the current frame and tells a screen reader when it holds another picture.
+    void markFrame(int frame) override;
     void setCacheSize(int size) override;
     bool eraseBackground(QPainter& painter, const QRect& rectangle) override;
 

@@ -39,6 +39,7 @@ constexpr int kScrollMargin = 10;
 
 const QString kLastUsedFolder = QStringLiteral("LastUsedFolder");
 const QString kFavoritesList = QStringLiteral("FavoritesList2");
+constexpr int kTreeName = 34003;
 
 // Keys that move through the pictures; the tree never uses them itself.
 bool isNavigationKey(int key)
@@ -90,6 +91,7 @@ CSelectionView::CSelectionView(
     , files_(std::make_unique<PictureFileCommands>(frame, *this, *dialogs_))
 {
     setObjectName(QStringLiteral("folderTree"));
+    setAccessibleName(uiText(kTreeName));
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(true);

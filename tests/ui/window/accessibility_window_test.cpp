@@ -48,6 +48,8 @@ TEST_F(Accessibility, StripListsItsVisibleFramesByFileNameWithTheCurrentOneSelec
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->role(), QAccessible::List);
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Bildvorschau"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frame.views().treeWidget)->text(QAccessible::Name),
+        QStringLiteral("Ordnerauswahl"));
 
     // The three frames, then nothing but the strip's own widgets.
     const auto frames = [&] {
@@ -66,8 +68,11 @@ TEST_F(Accessibility, StripListsItsVisibleFramesByFileNameWithTheCurrentOneSelec
     EXPECT_EQ(frames(), QStringList({ name(0) + QStringLiteral("*"), name(1), name(2) }));
     EXPECT_TRUE(list->child(0)->rect().intersects(QRect(strip().mapToGlobal(QPoint(0, 0)), strip().size())));
 
+    QSignalSpy announced(&strip(), &orvan::ui::CPreView::currentFrameAnnounced);
     key(strip(), Qt::Key_Right);
     EXPECT_EQ(frames(), QStringList({ name(0), name(1) + QStringLiteral("*"), name(2) }));
+    ASSERT_EQ(announced.size(), 1) << "the newly selected frame is announced once";
+    EXPECT_EQ(announced.front().front().toInt(), 1);
 
     frame.command(40073); // rename mode: the strip shows a heading, no frames
     EXPECT_TRUE(frames().isEmpty());
