@@ -2,7 +2,9 @@
 # Time from starting a viewer to its picture settled on screen, Orvan against feh in one run under
 # one Xvfb screen: a 6000 x 4000 baseline JPEG (time to picture) and a 640 x 427 one (the fixed
 # start cost). 20 runs each, medians; xpoll (beside this script) watches the middle of the screen
-# and reports when it last changed. Goals: Orvan at most 200 ms to the large picture and 100 ms
+# and reports when it last changed. Orvan starts as a file manager starts it: the picture as its
+# only argument (a flag such as -nologo would be a second argument, and two arguments open the
+# last folder instead). Goals: Orvan at most 200 ms to the large picture and 100 ms
 # of fixed cost.
 #
 # Usage: bench/ui/start_time.sh [BUILD_DIR] [RUNS]
@@ -46,11 +48,11 @@ measure() {
     for _ in $(seq "$runs"); do settled "$@"; done | median | tee "$work/$name"
 }
 
-settled "$orvan" -nologo "$work/klein.jpg" >/dev/null # the first start writes its launchers
+settled "$orvan" "$work/klein.jpg" >/dev/null # the first start writes its launchers
 
 printf '%-28s %10s\n' "median over $runs runs" "ms"
 for picture in gross klein; do
-    o=$(measure "orvan-$picture" "$orvan" -nologo "$work/$picture.jpg")
+    o=$(measure "orvan-$picture" "$orvan" "$work/$picture.jpg")
     f=$(measure "feh-$picture" feh -g 1280x800+160+100 --scale-down "$work/$picture.jpg")
     printf '%-28s %10s\n' "Orvan  $picture.jpg" "$o" "feh    $picture.jpg" "$f"
     awk -v o="$o" -v f="$f" -v p="$picture" 'BEGIN { printf "%-28s %10.2f\n", "Orvan / feh  " p, o / f }'
