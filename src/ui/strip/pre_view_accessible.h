@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "ui/common/drawn_item_accessible.h"
 
-#include <vector>
+#include <QAccessibleWidget>
 
 namespace orvan::ui {
 
@@ -14,7 +14,6 @@ class CPreView;
 class PreViewAccessible : public QAccessibleWidget {
 public:
     explicit PreViewAccessible(CPreView* strip);
-    ~PreViewAccessible() override;
 
     QString text(QAccessible::Text kind) const override;
     int childCount() const override;
@@ -25,11 +24,7 @@ public:
     static QAccessibleInterface* create(QObject* object);
 
 private:
-    CPreView& strip() const;
-    int frameCount() const;
-
-    // The frame items by slot, made on first request and owned by Qt's accessibility cache.
-    mutable std::vector<QAccessible::Id> frames_;
+    DrawnItemChildren frames_;
 };
 
 } // namespace orvan::ui

@@ -3,16 +3,51 @@
 #include "ui/common/ui_text.h"
 #include "ui/view/c_photo_view.h"
 #include "ui/view/picture_display_panel.h"
+#include "ui/view/picture_panel.h"
 
 namespace orvan::ui {
 
 namespace {
 constexpr int kNoPicture = 34002;
+
+// The item at place `index` of what the current panel draws.
+std::optional<DrawnItem> panelItem(const CPhotoView& view, int index)
+{
+    const PicturePanel* panel = view.currentPanel();
+    if (!panel || index < 0)
+        return std::nullopt;
+    std::vector<DrawnItem> items = panel->drawnItems();
+    if (index >= static_cast<int>(items.size()))
+        return std::nullopt;
+    return std::move(items[static_cast<std::size_t>(index)]);
+}
+
 } // namespace
 
 PhotoViewAccessible::PhotoViewAccessible(CPhotoView* view)
     : QAccessibleWidget(view, QAccessible::Graphic)
+    , items_(view, QAccessible::MenuItem, [view](int index) { return panelItem(*view, index); })
 {
+}
+
+int PhotoViewAccessible::childCount() const
+{
+    return items_.count() + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* PhotoViewAccessible::child(int index) const
+{
+    const int items = items_.count();
+    return index < items ? items_.child(index) : QAccessibleWidget::child(index - items);
+}
+
+int PhotoViewAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const int item = items_.indexOf(child);
+    if (item >= 0)
+        return item;
+    const int index = QAccessibleWidget::indexOfChild(child);
+    return index < 0 ? -1 : items_.count() + index;
 }
 
 CPhotoView& PhotoViewAccessible::view() const

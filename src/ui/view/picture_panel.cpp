@@ -160,6 +160,11 @@ void PicturePanel::hidePopups()
 {
 }
 
+std::vector<DrawnItem> PicturePanel::drawnItems() const
+{
+    return {};
+}
+
 void PicturePanel::workerMessage(int, const QString&, int)
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/drawn_item_accessible.h"
+
 #include <QString>
 #include <Qt>
 
@@ -55,6 +57,9 @@ public:
     virtual void hidePopups();
     // A message of the upload worker that the frame passes on (log line, current picture).
     virtual void workerMessage(int message, const QString& text, int number);
+    // What the panel draws itself that a screen reader lists among the view's children (menu
+    // items, for one); none by default.
+    virtual std::vector<DrawnItem> drawnItems() const;
 
 protected:
     // Controls taking part in focusNext/pressFocused, in tab order.

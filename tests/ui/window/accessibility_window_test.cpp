@@ -145,4 +145,34 @@ TEST_F(Accessibility, EveryControlOfEveryViewModeHasAName)
     EXPECT_GT(controls, 20);
 }
 
+TEST_F(Accessibility, InformationPanelListsItsDrawnMenuWithTheSelectedPage)
+{
+    open(1);
+    frame.setViewMode(orvan::ui::kModeInformation);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&view());
+    const auto menu = [&] {
+        QStringList items;
+        for (int i = 0; i < picture->childCount(); ++i) {
+            QAccessibleInterface* item = picture->child(i);
+            if (item && item->role() == QAccessible::MenuItem) {
+                EXPECT_EQ(picture->indexOfChild(item), i);
+                items.push_back(item->text(QAccessible::Name) + (item->state().selected ? QStringLiteral("*") : QString()));
+            }
+        }
+        return items;
+    };
+    const QStringList first = menu();
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_EQ(first.filter(QStringLiteral("*")).size(), 1);
+    EXPECT_TRUE(first.back().startsWith(QStringLiteral("Zurück")));
+    const int selected = static_cast<int>(first.indexOf(first.filter(QStringLiteral("*")).front()));
+
+    key(view(), Qt::Key_Down);
+    const QStringList moved = menu();
+    EXPECT_TRUE(moved[(selected + 1) % 5].endsWith(QStringLiteral("*"))) << "the arrows go through the menu";
+
+    frame.setViewMode(orvan::ui::kModeDisplay);
+    EXPECT_TRUE(menu().isEmpty());
+}
+
 } // namespace

@@ -116,6 +116,14 @@ void InfoHelpPanel::show(const QString&)
     view_.update();
 }
 
+std::vector<DrawnItem> InfoHelpPanel::drawnItems() const
+{
+    std::vector<DrawnItem> items;
+    for (int number = 1; number <= InfoMenu::kItems; ++number)
+        items.push_back({ itemText(number), menu_.frame(number), number == selected_ });
+    return items;
+}
+
 void InfoHelpPanel::layOutMenu()
 {
     const QFontMetrics metrics(menuFont());

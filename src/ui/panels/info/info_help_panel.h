@@ -32,6 +32,8 @@ public:
     bool keyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void mouseMove(QWidget* under, Qt::KeyboardModifiers modifiers, int x, int y) override;
     bool eraseBackground(QPainter& painter, const QRect& rectangle) override;
+    // The five menu items, the selected one marked.
+    std::vector<DrawnItem> drawnItems() const override;
 
     // Writes a page text with its tags at (x, y) into the view.
     void drawMarkedText(int x, int y, const QString& text);
