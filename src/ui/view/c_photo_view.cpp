@@ -116,6 +116,19 @@ void CPhotoView::announceShownPicture()
     emit shownPictureAnnounced(withFocus);
 }
 
+void CPhotoView::announceDrawnItem(int index)
+{
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(index);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
+    emit drawnItemAnnounced(index);
+}
+
 bool CPhotoView::panelKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     return current_->keyDown(key, modifiers);

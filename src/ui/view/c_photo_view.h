@@ -66,6 +66,8 @@ public:
     // The display panel shows another picture: a screen reader reads the view's new name (and, when
     // the view has the focus, the view again).
     void announceShownPicture();
+    // The current panel selected its drawn item `index` (a menu item): a screen reader learns it.
+    void announceDrawnItem(int index);
 
     // Files and folders dropped on the view become the picture list.
     void dropPaths(const QStringList& paths);
@@ -80,6 +82,7 @@ signals:
     // The accessibility events of announceShownPicture were raised (they reach a bridge only where
     // the platform has one).
     void shownPictureAnnounced(bool withFocus);
+    void drawnItemAnnounced(int index);
 
 protected:
     bool event(QEvent* event) override;

@@ -167,9 +167,12 @@ TEST_F(Accessibility, InformationPanelListsItsDrawnMenuWithTheSelectedPage)
     EXPECT_TRUE(first.back().startsWith(QStringLiteral("Zurück")));
     const int selected = static_cast<int>(first.indexOf(first.filter(QStringLiteral("*")).front()));
 
+    QSignalSpy announced(&view(), &orvan::ui::CPhotoView::drawnItemAnnounced);
     key(view(), Qt::Key_Down);
     const QStringList moved = menu();
     EXPECT_TRUE(moved[(selected + 1) % 5].endsWith(QStringLiteral("*"))) << "the arrows go through the menu";
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.front().front().toInt(), (selected + 1) % 5);
 
     frame.setViewMode(orvan::ui::kModeDisplay);
     EXPECT_TRUE(menu().isEmpty());

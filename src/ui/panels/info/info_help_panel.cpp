@@ -227,6 +227,7 @@ void InfoHelpPanel::select(int item)
         drawPage(item);
     drawMenu(item);
     view_.update();
+    view_.announceDrawnItem(item - 1);
 }
 
 bool InfoHelpPanel::setCursor(QWidget*, int x, int y)
