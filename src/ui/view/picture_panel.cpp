@@ -76,6 +76,24 @@ void PicturePanel::pressFocused()
         button->click();
 }
 
+bool PicturePanel::controlKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pressFocused();
+        return true;
+    case Qt::Key_Tab:
+        focusNext(modifiers.testFlag(Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Backtab:
+        focusNext(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void PicturePanel::setFocused(QWidget* control)
 {
     const auto found = std::find(controls_.begin(), controls_.end(), control);

@@ -62,6 +62,9 @@ public:
     virtual std::vector<DrawnItem> drawnItems() const;
 
 protected:
+    // Enter presses the focused control, Tab and Shift+Tab go round the controls: the keys every
+    // panel with controls answers alike. True when `key` was one of them.
+    bool controlKey(int key, Qt::KeyboardModifiers modifiers);
     // Controls taking part in focusNext/pressFocused, in tab order.
     void addControl(QWidget* control);
     void clearControls();

@@ -120,17 +120,9 @@ void SettingsPanel::focusCurrent()
 
 bool SettingsPanel::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (controlKey(key, modifiers))
+        return true;
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        pressFocused();
-        return true;
-    case Qt::Key_Tab:
-        focusNext(modifiers.testFlag(Qt::ShiftModifier));
-        return true;
-    case Qt::Key_Backtab:
-        focusNext(true);
-        return true;
     case Qt::Key_Escape:
         leave();
         return true;
