@@ -183,22 +183,12 @@ bool ColourPanel::command(int id)
         changeColour(static_cast<int>(change - kChangeCommands.begin()));
         return true;
     }
-    switch (id) {
-    case kOk:
-        apply();
-        frame_.setViewMode(kModeSettings);
-        return true;
-    case kCancel:
-        leave();
-        return true;
-    default:
-        return false;
-    }
+    return okOrCancel(id, kOk, kCancel);
 }
 
 void ColourPanel::leave()
 {
-    frame_.setViewMode(kModeSettings);
+    backToGeneralSettings();
 }
 
 void ColourPanel::changeColour(int row)

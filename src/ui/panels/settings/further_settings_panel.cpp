@@ -124,21 +124,14 @@ bool FurtherSettingsPanel::command(int id)
     case kBrowse:
         browse();
         return true;
-    case kOk:
-        apply();
-        frame_.setViewMode(kModeSettings);
-        return true;
-    case kCancel:
-        leave();
-        return true;
     default:
-        return false;
+        return okOrCancel(id, kOk, kCancel);
     }
 }
 
 void FurtherSettingsPanel::leave()
 {
-    frame_.setViewMode(kModeSettings);
+    backToGeneralSettings();
 }
 
 void FurtherSettingsPanel::browse()

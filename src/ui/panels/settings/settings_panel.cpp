@@ -37,6 +37,21 @@ SettingsPanel::SettingsPanel(CPhotoView& view, FrameServices& frame)
         screen ? screen->size().height() : SettingsMetrics::kSmallScreenHeight);
 }
 
+bool SettingsPanel::okOrCancel(int id, int ok, int cancel)
+{
+    if (id == ok)
+        apply();
+    else if (id != cancel)
+        return false;
+    backToGeneralSettings();
+    return true;
+}
+
+void SettingsPanel::backToGeneralSettings()
+{
+    frame_.setViewMode(kModeSettings);
+}
+
 int SettingsPanel::textWidth(const QString& text) const
 {
     return QFontMetrics(metrics_.font).horizontalAdvance(text);

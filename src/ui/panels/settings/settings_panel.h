@@ -32,6 +32,10 @@ public:
 protected:
     // Esc: the panel is left without saving.
     virtual void leave() = 0;
+    // The colour and further panels: OK takes their values and goes back to the general panel,
+    // Abbrechen (and Esc) goes back without them. False for any other command.
+    bool okOrCancel(int id, int ok, int cancel);
+    void backToGeneralSettings();
 
     int textWidth(const QString& text) const;
     // Width of OK and Abbrechen, which share the width of the wider text.
