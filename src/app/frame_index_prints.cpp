@@ -151,7 +151,6 @@ void FrameIndexPrints::showFirstSheet(const QString& outputFolder)
         const QString& picture = state.pictures[index];
         if (QFileInfo(picture).fileName().compare(first, Qt::CaseInsensitive) != 0)
             continue;
-        views_.picture->forgetPicture(picture);
         frame_.showPictureAt(index);
         views_.strip->redraw();
         return;

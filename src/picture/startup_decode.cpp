@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <vector>
 
 namespace orvan::picture::startup_decode {
 
@@ -16,6 +17,12 @@ struct Started {
 std::optional<Started>& started()
 {
     static std::optional<Started> value;
+    return value;
+}
+
+std::vector<std::future<std::optional<DecodedForDisplay>>>& abandoned()
+{
+    static std::vector<std::future<std::optional<DecodedForDisplay>>> value;
     return value;
 }
 
@@ -46,10 +53,12 @@ std::optional<DecodedForDisplay> take(const std::string& path, const DisplayDeco
         return std::nullopt;
     Started taken = std::move(*started());
     started().reset();
-    std::optional<DecodedForDisplay> decoded = taken.decoded.get();
-    if (!(taken.settings == settings))
+    if (!(taken.settings == settings)) {
+        // Not waited for now: the decode ends on its own and is dropped at exit.
+        abandoned().push_back(std::move(taken.decoded));
         return std::nullopt;
-    return decoded;
+    }
+    return taken.decoded.get();
 }
 
 } // namespace orvan::picture::startup_decode

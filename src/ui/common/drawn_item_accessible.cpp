@@ -105,4 +105,31 @@ int DrawnItemChildren::indexOf(const QAccessibleInterface* child) const
     return item->index();
 }
 
+WidgetWithDrawnItemsAccessible::WidgetWithDrawnItemsAccessible(
+    QWidget* widget, QAccessible::Role role, QAccessible::Role itemRole, DrawnItemSource source)
+    : QAccessibleWidget(widget, role)
+    , items_(widget, itemRole, std::move(source))
+{
+}
+
+int WidgetWithDrawnItemsAccessible::childCount() const
+{
+    return items_.count() + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* WidgetWithDrawnItemsAccessible::child(int index) const
+{
+    const int items = items_.count();
+    return index < items ? items_.child(index) : QAccessibleWidget::child(index - items);
+}
+
+int WidgetWithDrawnItemsAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const int item = items_.indexOf(child);
+    if (item >= 0)
+        return item;
+    const int index = QAccessibleWidget::indexOfChild(child);
+    return index < 0 ? -1 : items_.count() + index;
+}
+
 } // namespace orvan::ui

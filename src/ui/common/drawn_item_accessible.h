@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -46,6 +47,21 @@ private:
     QAccessible::Role role_;
     DrawnItemSource source_;
     mutable std::vector<QAccessible::Id> ids_;
+};
+
+// The interface of a widget that draws items itself: its children are the drawn items first, then
+// its own child widgets.
+class WidgetWithDrawnItemsAccessible : public QAccessibleWidget {
+public:
+    WidgetWithDrawnItemsAccessible(
+        QWidget* widget, QAccessible::Role role, QAccessible::Role itemRole, DrawnItemSource source);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+private:
+    DrawnItemChildren items_;
 };
 
 } // namespace orvan::ui

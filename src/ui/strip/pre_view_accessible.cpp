@@ -31,8 +31,8 @@ std::optional<DrawnItem> frameItem(const CPreView& strip, int slot)
 } // namespace
 
 PreViewAccessible::PreViewAccessible(CPreView* strip)
-    : QAccessibleWidget(strip, QAccessible::List)
-    , frames_(strip, QAccessible::ListItem, [strip](int slot) { return frameItem(*strip, slot); })
+    : WidgetWithDrawnItemsAccessible(
+        strip, QAccessible::List, QAccessible::ListItem, [strip](int slot) { return frameItem(*strip, slot); })
 {
 }
 
@@ -44,28 +44,8 @@ QString PreViewAccessible::text(QAccessible::Text kind) const
     case QAccessible::Description:
         return uiText(kStripDescription);
     default:
-        return QAccessibleWidget::text(kind);
+        return WidgetWithDrawnItemsAccessible::text(kind);
     }
-}
-
-int PreViewAccessible::childCount() const
-{
-    return frames_.count() + QAccessibleWidget::childCount();
-}
-
-QAccessibleInterface* PreViewAccessible::child(int index) const
-{
-    const int frames = frames_.count();
-    return index < frames ? frames_.child(index) : QAccessibleWidget::child(index - frames);
-}
-
-int PreViewAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    const int frame = frames_.indexOf(child);
-    if (frame >= 0)
-        return frame;
-    const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? -1 : frames_.count() + index;
 }
 
 QAccessibleInterface* PreViewAccessible::create(QObject* object)

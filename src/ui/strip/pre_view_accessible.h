@@ -2,8 +2,6 @@
 
 #include "ui/common/drawn_item_accessible.h"
 
-#include <QAccessibleWidget>
-
 namespace orvan::ui {
 
 class CPreView;
@@ -11,20 +9,14 @@ class CPreView;
 // What a screen reader learns of the heading strip: a list "Bildvorschau" with one item per frame
 // of the film strip that shows a picture (named by its file name, selected for the current
 // picture), followed by the strip's own widgets (the scroll bar). Heading pages have no items.
-class PreViewAccessible : public QAccessibleWidget {
+class PreViewAccessible : public WidgetWithDrawnItemsAccessible {
 public:
     explicit PreViewAccessible(CPreView* strip);
 
     QString text(QAccessible::Text kind) const override;
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
 
     // The interface of `object` if it is a heading strip, else nullptr (for the accessibility factory).
     static QAccessibleInterface* create(QObject* object);
-
-private:
-    DrawnItemChildren frames_;
 };
 
 } // namespace orvan::ui

@@ -25,29 +25,10 @@ std::optional<DrawnItem> panelItem(const CPhotoView& view, int index)
 } // namespace
 
 PhotoViewAccessible::PhotoViewAccessible(CPhotoView* view)
-    : QAccessibleWidget(view, QAccessible::Graphic)
-    , items_(view, QAccessible::MenuItem, [view](int index) { return panelItem(*view, index); })
+    // The current panel's drawn items (menu items) come before the controls on the view.
+    : WidgetWithDrawnItemsAccessible(
+        view, QAccessible::Graphic, QAccessible::MenuItem, [view](int index) { return panelItem(*view, index); })
 {
-}
-
-int PhotoViewAccessible::childCount() const
-{
-    return items_.count() + QAccessibleWidget::childCount();
-}
-
-QAccessibleInterface* PhotoViewAccessible::child(int index) const
-{
-    const int items = items_.count();
-    return index < items ? items_.child(index) : QAccessibleWidget::child(index - items);
-}
-
-int PhotoViewAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    const int item = items_.indexOf(child);
-    if (item >= 0)
-        return item;
-    const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? -1 : items_.count() + index;
 }
 
 CPhotoView& PhotoViewAccessible::view() const
@@ -64,7 +45,7 @@ QString PhotoViewAccessible::text(QAccessible::Text kind) const
     case QAccessible::Description:
         return display.informationText();
     default:
-        return QAccessibleWidget::text(kind);
+        return WidgetWithDrawnItemsAccessible::text(kind);
     }
 }
 

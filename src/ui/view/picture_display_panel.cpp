@@ -114,12 +114,13 @@ void PictureDisplayPanel::show(const QString& path)
         drawMagnified();
         return;
     }
+    drawing_ = computeDrawingRect();
+    configureDecode();
     if (decodeInBackground(path))
         return;
     WaitCursor wait;
     drawn_ = false;
     path_ = path;
-    drawing_ = computeDrawingRect();
     const QString shownBefore = positionText_;
     if (path.isEmpty()) {
         QPainter painter(&view_.surface());
@@ -188,8 +189,6 @@ bool PictureDisplayPanel::decodeInBackground(const QString& path)
     waitingFor_.clear();
     if (path.isEmpty())
         return false;
-    drawing_ = computeDrawingRect();
-    configureDecode();
     const std::string file = path.toStdString();
     // The first picture's decode started with the program: the display waits for it.
     if (picture_.isCached(file) || ahead_.isFinished(file) || picture::startup_decode::has(file)
@@ -215,7 +214,6 @@ void PictureDisplayPanel::composePicture(QPainter& painter, const QString& path)
     const FrameState& state = frame_.state();
     const FrameSettings& settings = state.settings;
     painter.fillRect(QRect(QPoint(0, 0), drawing_.size()), colourOf(background()));
-    configureDecode();
     picture_.setTarget(&painter);
     picture_.setRectangle(0, 0, drawing_.width(), drawing_.height());
     if (state.fullScreen)
